@@ -1,0 +1,82 @@
+#include "context/library.h"
+
+#include <IL/il.h>
+
+#include "context/engine_heap.h"
+#include "platform/platform.h"
+#include "texture/material_list.h"
+
+namespace velmor {
+
+int32_t ScreenWidth = 0;
+int32_t ScreenHeight = 0;
+uint8_t* KeyLatch = nullptr;
+ExtensionEntryPoints Extensions = {};
+
+namespace {
+bool attached = false;
+
+// xoshiro128** : small, fast, and good enough for effect randomness.
+uint32_t randomState[4] = {1, 2, 3, 4};
+
+uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+
+uint32_t NextRandom() {
+    uint32_t* s = randomState;
+    const uint32_t result = Rotl(s[1] * 5, 7) * 9;
+    const uint32_t t = s[1] << 9;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = Rotl(s[3], 11);
+    return result;
+}
+}  // namespace
+
+void SeedRandom(uint32_t seed) {
+    // splitmix32 spreads one 32-bit seed over the whole state.
+    uint32_t z = seed;
+    for (uint32_t& word : randomState) {
+        z += 0x9E3779B9u;
+        uint32_t v = z;
+        v = (v ^ (v >> 16)) * 0x85EBCA6Bu;
+        v = (v ^ (v >> 13)) * 0xC2B2AE35u;
+        word = v ^ (v >> 16);
+    }
+    if ((randomState[0] | randomState[1] | randomState[2] | randomState[3]) == 0) randomState[0] = 1;
+}
+
+uint32_t RandomUpTo(uint32_t n) {
+    // Rejection sampling without modulo bias: the draws below 2^32 mod (n + 1)
+    // are thrown away, so every remainder has the same number of draws behind it.
+    const uint64_t span = uint64_t(n) + 1;
+    const uint32_t threshold = uint32_t((uint64_t(1) << 32) % span);
+    uint32_t draw;
+    do {
+        draw = NextRandom();
+    } while (draw < threshold);
+    return uint32_t(draw % span);
+}
+
+void LibraryAttach() {
+    if (attached) return;
+    attached = true;
+    platform::Initialise();
+    KeyLatch = static_cast<uint8_t*>(EngineHeap::Allocate(KeyLatchSize));
+    SeedRandom(platform::TickCount());
+    ilInit();
+    // Every image arrives bottom row first, whatever its file format, so that
+    // the first row lies at t = 0 along the bottom edge of what is drawn.
+    ilOriginFunc(IL_ORIGIN_LOWER_LEFT);
+    ilEnable(IL_ORIGIN_SET);
+    CreateMaterialList();
+}
+
+void LibraryDetach() {
+    if (!attached) return;
+    attached = false;
+}
+
+}  // namespace velmor

@@ -1,0 +1,10 @@
+// Load and unload of the shared library: the process attach and detach of the
+// design, run as the library's constructor and destructor.
+#include "context/library.h"
+
+namespace {
+
+__attribute__((constructor)) void VelmorLibraryLoad() { velmor::LibraryAttach(); }
+__attribute__((destructor)) void VelmorLibraryUnload() { velmor::LibraryDetach(); }
+
+}  // namespace

@@ -1,0 +1,214 @@
+/*
+ * velmor Engine 0.2 - public interface.
+ *
+ * The whole library is twelve exported functions: one create and one delete
+ * function for each of six object types. Every other operation is a call
+ * through the object's method table, whose pointer is the first field of
+ * every object:
+ *
+ *     Vel *vel = velCreateVel();
+ *     vel->methods->OpenWindow(vel, "Hello", 1024, 768, 16, 0);
+ *
+ * Each method takes the object first. Results are 32-bit integers unless the
+ * table says otherwise. Byte arguments are one-byte types: only their low
+ * byte is read. Strings are zero-terminated single-byte (Windows-1252) text.
+ *
+ * Coordinates are pixels with the origin at the bottom-left of the window
+ * and y upwards. Everything that draws or loads an image runs on the thread
+ * that called OpenWindow.
+ *
+ * This header compiles as C99 and as C++.
+ */
+#ifndef VELMOR_VELMOR_H
+#define VELMOR_VELMOR_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(VELMOR_BUILDING_LIBRARY)
+#define VELMOR_API __attribute__((visibility("default")))
+#else
+#define VELMOR_API
+#endif
+
+/* An operating-system handle (window, device context, rendering context). */
+typedef void *VelHandle;
+
+typedef struct Vel Vel;
+typedef struct Sprite Sprite;
+typedef struct Material Material;
+typedef struct ParticleEmitter ParticleEmitter;
+typedef struct Font Font;
+typedef struct BitmapFont BitmapFont;
+
+/* Engine context: window, OpenGL device, frame cycle, input, effects. 27 slots. */
+typedef struct VelMethods {
+    int32_t (*Init)(Vel *self);                                                   /* 0 */
+    int32_t (*OpenWindow)(Vel *self, const char *title, int32_t width,
+                          int32_t height, int32_t colorBits, uint8_t fullScreen); /* 1 */
+    int32_t (*ProcessMessage)(Vel *self);                                         /* 2 */
+    int32_t (*Flip)(Vel *self);                                                   /* 3 */
+    int32_t (*ClearScreen)(Vel *self);                                            /* 4 */
+    int32_t (*SetClearColor)(Vel *self, float red, float green, float blue);      /* 5 */
+    int32_t (*CloseWindow)(Vel *self);                                            /* 6 */
+    int32_t (*SetWindowTitle)(Vel *self, const char *text);                       /* 7 */
+    int32_t (*DrawText)(Vel *self, const char *text, int32_t x, int32_t y,
+                        float red, float green, float blue, int32_t listBase);   /* 8 */
+    VelHandle (*GetDeviceContext)(Vel *self);                                     /* 9 */
+    int32_t (*GetMouseX)(Vel *self);                                              /* 10 */
+    int32_t (*GetMouseY)(Vel *self);                                              /* 11 */
+    int32_t (*ShowMouseCursor)(Vel *self);                                        /* 12 */
+    int32_t (*HideMouseCursor)(Vel *self);                                        /* 13 */
+    int32_t (*MouseHit)(Vel *self, int32_t button);                               /* 14 */
+    int32_t (*MouseDown)(Vel *self, int32_t button);                              /* 15 */
+    int32_t (*KeyHit)(Vel *self, int32_t virtualKey);                             /* 16 */
+    int32_t (*KeyDown)(Vel *self, int32_t virtualKey);                            /* 17 */
+    int32_t (*CreateScreenTexture)(Vel *self);                                    /* 18 */
+    int32_t (*BlurScreen)(Vel *self, int32_t passes);                             /* 19 */
+    int32_t (*MotionBlur)(Vel *self, float alpha);                                /* 20 */
+    int32_t (*GetFPS)(Vel *self);                                                 /* 21 */
+    int32_t (*SetVSync)(Vel *self, int8_t flag);                                  /* 22 */
+    VelHandle (*GetWindowHandle)(Vel *self);                                      /* 23 */
+    int32_t (*SetParentWindow)(Vel *self, VelHandle hostWindow);                  /* 24 */
+    int32_t (*DrawRect)(Vel *self, int32_t x, int32_t y, int32_t width,
+                        int32_t height, float red, float green, float blue,
+                        float alpha);                                             /* 25 */
+    int32_t (*Free)(Vel *self);                                                   /* 26 */
+} VelMethods;
+
+/* A textured rectangle: loading, drawing, frames, collision, capture. 33 slots. */
+typedef struct SpriteMethods {
+    int32_t (*Init)(Sprite *self);                                                /* 0 */
+    int32_t (*Free)(Sprite *self);                                                /* 1 */
+    int32_t (*CreateTexture)(Sprite *self, int32_t width, int32_t height);        /* 2 */
+    int32_t (*LoadFromFile)(Sprite *self, const char *file, int32_t blendMode,
+                            uint8_t scaleToPowerOfTwo);                           /* 3 */
+    int32_t (*LoadFromMemory)(Sprite *self, const void *data, uint32_t size,
+                              int32_t imageType);                                 /* 4 */
+    int32_t (*SetFrameSize)(Sprite *self, int32_t width, int32_t height);         /* 5 */
+    int32_t (*Draw)(Sprite *self, int32_t x, int32_t y);                          /* 6 */
+    int32_t (*DrawFrame)(Sprite *self, int32_t x, int32_t y, int32_t column,
+                         int32_t row);                                            /* 7 */
+    int32_t (*SetRotation)(Sprite *self, int32_t degrees);                        /* 8 */
+    int32_t (*Rotate)(Sprite *self, int32_t degrees);                             /* 9 */
+    int32_t (*SetAlpha)(Sprite *self, float alpha);                               /* 10 */
+    int32_t (*Collide)(Sprite *self, Sprite *other);                              /* 11 */
+    int32_t (*GetPositionX)(Sprite *self);                                        /* 12 */
+    int32_t (*GetPositionY)(Sprite *self);                                        /* 13 */
+    int32_t (*GetWidth)(Sprite *self);                                            /* 14 */
+    int32_t (*GetHeight)(Sprite *self);                                           /* 15 */
+    int32_t (*SetBlendMode)(Sprite *self, int32_t mode);                          /* 16 */
+    int32_t (*SetQuality)(Sprite *self, int32_t quality);                         /* 17 */
+    int32_t (*SetZoom)(Sprite *self, float zoom);                                 /* 18 */
+    int32_t (*SetColor)(Sprite *self, float red, float green, float blue);        /* 19 */
+    int32_t (*SetMaskColor)(Sprite *self, int32_t red, int32_t green,
+                            int32_t blue, int32_t alpha);                         /* 20 */
+    int32_t (*GetTextureWidth)(Sprite *self);                                     /* 21 */
+    int32_t (*GetTextureHeight)(Sprite *self);                                    /* 22 */
+    int32_t (*PixelCollide)(Sprite *self, Sprite *other);                         /* 23 */
+    uint32_t (*GetTexture)(Sprite *self);                                         /* 24 */
+    int32_t (*CaptureScreen)(Sprite *self, int32_t x, int32_t y, int32_t width,
+                             int32_t height);                                     /* 25 */
+    int32_t (*SetTexture)(Sprite *self, uint32_t name);                           /* 26 */
+    int32_t (*HasFrames)(Sprite *self);                                           /* 27 */
+    int32_t (*GetFrameColumn)(Sprite *self);                                      /* 28 */
+    int32_t (*GetFrameRow)(Sprite *self);                                         /* 29 */
+    int32_t (*ApplyMaterial)(Sprite *self, Material *material, const char *name); /* 30 */
+    int32_t (*SetTextureOffset)(Sprite *self, int32_t x, int32_t y);              /* 31 */
+    int32_t (*PointAt)(Sprite *self, int32_t x1, int32_t y1, int32_t x2,
+                       int32_t y2);                                               /* 32 */
+} SpriteMethods;
+
+/* Named sprite settings read from a text file. 3 slots. */
+typedef struct MaterialMethods {
+    int32_t (*Init)(Material *self);                                              /* 0 */
+    int32_t (*Free)(Material *self);                                              /* 1 */
+    int32_t (*Load)(Material *self, const char *file);                            /* 2 */
+} MaterialMethods;
+
+/* A pool of textured particles sprayed in a fan. 19 slots. */
+typedef struct ParticleEmitterMethods {
+    int32_t (*Init)(ParticleEmitter *self);                                       /* 0 */
+    int32_t (*Free)(ParticleEmitter *self);                                       /* 1 */
+    int32_t (*Setup)(ParticleEmitter *self, const char *imageFile,
+                     int32_t emitting, float zoom, int32_t blendMode, int32_t x,
+                     int32_t y, int32_t angle, int32_t angleRange, float speed,
+                     float gravity, float emitTime, float life);                  /* 2 */
+    int32_t (*LoadFromFile)(ParticleEmitter *self, const char *file);             /* 3 */
+    int32_t (*EmitParticle)(ParticleEmitter *self);                               /* 4 */
+    int32_t (*EmitTimed)(ParticleEmitter *self);                                  /* 5 */
+    int32_t (*UpdateAndDraw)(ParticleEmitter *self);                              /* 6 */
+    int32_t (*SetPositionX)(ParticleEmitter *self, int32_t x);                    /* 7 */
+    int32_t (*SetPositionY)(ParticleEmitter *self, int32_t y);                    /* 8 */
+    int32_t (*SetZoom)(ParticleEmitter *self, float zoom);                        /* 9 */
+    int32_t (*SetSpeed)(ParticleEmitter *self, float speed);                      /* 10 */
+    int32_t (*SetGravity)(ParticleEmitter *self, float gravity);                  /* 11 */
+    int32_t (*SetLife)(ParticleEmitter *self, float life);                        /* 12 */
+    int32_t (*SetBlendMode)(ParticleEmitter *self, int32_t mode);                 /* 13 */
+    int32_t (*SetQuality)(ParticleEmitter *self, int32_t quality);                /* 14 */
+    int32_t (*SetColor)(ParticleEmitter *self, float red, float green,
+                        float blue);                                              /* 15 */
+    int32_t (*SetAngle)(ParticleEmitter *self, int32_t degrees);                  /* 16 */
+    int32_t (*SetAngleRange)(ParticleEmitter *self, int32_t degrees);             /* 17 */
+    int32_t (*SetEmitTime)(ParticleEmitter *self, int32_t milliseconds);          /* 18 */
+} ParticleEmitterMethods;
+
+/* Text from an installed system font, drawn by the context's DrawText. 4 slots. */
+typedef struct FontMethods {
+    int32_t (*Init)(Font *self, Vel *context);                                    /* 0 */
+    int32_t (*LoadFont)(Font *self, const char *face, int32_t size, uint8_t bold,
+                        uint8_t italic, uint8_t underline);                       /* 1 */
+    uint32_t (*GetListBase)(Font *self);                                          /* 2 */
+    int32_t (*Free)(Font *self);                                                  /* 3 */
+} FontMethods;
+
+/* Text from a glyph sheet with per-character advances. 4 slots. */
+typedef struct BitmapFontMethods {
+    int32_t (*Init)(BitmapFont *self);                                            /* 0 */
+    int32_t (*Free)(BitmapFont *self);                                            /* 1 */
+    int32_t (*Load)(BitmapFont *self, const char *file, int32_t cellWidth,
+                    int32_t cellHeight, const int8_t *advances, int32_t maskRed,
+                    int32_t maskGreen, int32_t maskBlue, float alpha, float zoom); /* 2 */
+    int32_t (*DrawText)(BitmapFont *self, const char *text, int32_t x, int32_t y); /* 3 */
+} BitmapFontMethods;
+
+/*
+ * The opening field of every record. The library's own records continue with
+ * their private fields; a host only ever reads `methods`.
+ */
+#if !defined(VELMOR_BUILDING_ENGINE)
+struct Vel { const VelMethods *methods; };
+struct Sprite { const SpriteMethods *methods; };
+struct Material { const MaterialMethods *methods; };
+struct ParticleEmitter { const ParticleEmitterMethods *methods; };
+struct Font { const FontMethods *methods; };
+struct BitmapFont { const BitmapFontMethods *methods; };
+#endif
+
+/* The twelve exports. Create functions return null when memory runs out;
+ * delete functions call the type's Free slot, release the object and return 0.
+ * The spellings velDeteleFont and velDeteleVel are part of the interface. */
+VELMOR_API Vel *velCreateVel(void);
+VELMOR_API int32_t velDeteleVel(Vel *vel);
+VELMOR_API Sprite *velCreateSprite(void);
+VELMOR_API int32_t velDeleteSprite(Sprite *sprite);
+VELMOR_API Material *velCreateMaterial(void);
+VELMOR_API int32_t velDeleteMaterial(Material *material);
+VELMOR_API ParticleEmitter *velCreateParticleEmitter(void);
+VELMOR_API int32_t velDeleteParticleEmitter(ParticleEmitter *emitter);
+VELMOR_API Font *velCreateFont(Vel *context);
+VELMOR_API int32_t velDeteleFont(Font *font);
+VELMOR_API BitmapFont *velCreateBitmapFont(void);
+VELMOR_API int32_t velDeleteBitmapFont(BitmapFont *font);
+
+/* DevIL's image type for TGA, as LoadFromMemory takes it. */
+#define VEL_IMAGE_TGA 0x042D
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VELMOR_VELMOR_H */

@@ -1,0 +1,73 @@
+// Full-screen display modes through XRandR, and the restore at close.
+#include <X11/extensions/Xrandr.h>
+
+#include "platform/x11/x11_internal.h"
+
+namespace velmor::platform {
+namespace {
+struct SavedMode {
+    bool saved = false;
+    RRCrtc crtc = 0;
+    RRMode mode = 0;
+    int x = 0, y = 0;
+    Rotation rotation = RR_Rotate_0;
+    RROutput output = 0;
+};
+SavedMode original;
+}  // namespace
+
+bool ChangeDisplayMode(int width, int height, int) {
+    Display* display = x11::GetDisplay();
+    if (!display) return false;
+    int screenWidth = 0, screenHeight = 0;
+    GetScreenSize(screenWidth, screenHeight);
+    if (screenWidth == width && screenHeight == height) return true;
+
+    int eventBase = 0, errorBase = 0;
+    if (!XRRQueryExtension(display, &eventBase, &errorBase)) return false;
+    const ::Window root = DefaultRootWindow(display);
+    XRRScreenResources* resources = XRRGetScreenResources(display, root);
+    if (!resources) return false;
+    bool switched = false;
+    for (int c = 0; c < resources->ncrtc && !switched; ++c) {
+        XRRCrtcInfo* crtc = XRRGetCrtcInfo(display, resources, resources->crtcs[c]);
+        if (!crtc) continue;
+        if (crtc->mode != None && crtc->noutput > 0) {
+            for (int m = 0; m < resources->nmode; ++m) {
+                const XRRModeInfo& mode = resources->modes[m];
+                if (int(mode.width) != width || int(mode.height) != height) continue;
+                SavedMode saved{true, resources->crtcs[c], crtc->mode, crtc->x, crtc->y, crtc->rotation, crtc->outputs[0]};
+                x11::ResetError();
+                const Status status = XRRSetCrtcConfig(display, resources, resources->crtcs[c], CurrentTime, crtc->x,
+                                                       crtc->y, mode.id, crtc->rotation, crtc->outputs, crtc->noutput);
+                XSync(display, False);
+                if (status == RRSetConfigSuccess && !x11::LastError()) {
+                    if (!original.saved) original = saved;
+                    switched = true;
+                }
+                break;
+            }
+        }
+        XRRFreeCrtcInfo(crtc);
+    }
+    XRRFreeScreenResources(resources);
+    return switched;
+}
+
+bool RestoreDisplayMode() {
+    Display* display = x11::GetDisplay();
+    if (!display) return false;
+    if (!original.saved) return true;
+    XRRScreenResources* resources = XRRGetScreenResources(display, DefaultRootWindow(display));
+    if (!resources) return false;
+    RROutput output = original.output;
+    x11::ResetError();
+    const Status status = XRRSetCrtcConfig(display, resources, original.crtc, CurrentTime, original.x, original.y,
+                                           original.mode, original.rotation, &output, 1);
+    XSync(display, False);
+    XRRFreeScreenResources(resources);
+    original = SavedMode{};
+    return status == RRSetConfigSuccess && !x11::LastError();
+}
+
+}  // namespace velmor::platform
