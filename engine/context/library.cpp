@@ -12,6 +12,7 @@ int32_t ScreenWidth = 0;
 int32_t ScreenHeight = 0;
 uint8_t* KeyLatch = nullptr;
 ExtensionEntryPoints Extensions = {};
+bool InputRequiresActiveWindow = true;
 
 namespace {
 bool attached = false;

@@ -15,6 +15,11 @@ extern int32_t ScreenHeight;
 constexpr int KeyLatchSize = 257;
 extern uint8_t* KeyLatch;
 
+// Whether the keyboard and mouse-button queries answer only while the engine
+// window is the active window. The library keeps this true; the editor, whose
+// preview is an embedded window that is never active, sets it false at start-up.
+extern bool InputRequiresActiveWindow;
+
 // Entry points resolved by LoadExtensions once a context is current.
 using GenQueriesFn = void (*)(int32_t count, uint32_t* names);
 using BeginQueryFn = void (*)(uint32_t target, uint32_t name);
