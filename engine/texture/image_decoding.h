@@ -34,6 +34,7 @@ public:
     const uint8_t* Pixels() const { return pixels_; }
 
 private:
+    void StartImage();
     bool TakeDecoded();
 
     uint32_t name_ = 0;

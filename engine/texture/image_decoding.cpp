@@ -1,0 +1,83 @@
+#include "texture/image_decoding.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <IL/il.h>
+
+#include "platform/platform.h"
+
+namespace velmor {
+
+namespace {
+
+struct PixelLayout {
+    uint32_t sourceFormat;
+    int32_t internalFormat;
+    int bytesPerPixel;
+};
+
+// The DevIL formats that go to OpenGL as they are; anything else is converted.
+bool LayoutOf(ILint format, PixelLayout& layout) {
+    switch (format) {
+    case IL_RGB: layout = {GL_RGB, GL_RGB, 3}; return true;
+    case IL_BGR: layout = {GL_BGR, GL_RGB, 3}; return true;
+    case IL_RGBA: layout = {GL_RGBA, GL_RGBA, 4}; return true;
+    case IL_BGRA: layout = {GL_BGRA, GL_RGBA, 4}; return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+DecodedImage::DecodedImage() = default;
+
+DecodedImage::~DecodedImage() {
+    if (name_ != 0) ilDeleteImages(1, &name_);
+}
+
+// A fresh DevIL image per load; nothing of an earlier load stays readable.
+void DecodedImage::StartImage() {
+    if (name_ != 0) ilDeleteImages(1, &name_);
+    name_ = 0;
+    width_ = height_ = 0;
+    sourceFormat_ = 0;
+    internalFormat_ = 0;
+    bytesPerPixel_ = 0;
+    pixels_ = nullptr;
+    ilGenImages(1, &name_);
+    ilBindImage(name_);
+}
+
+bool DecodedImage::LoadFile(const char* path) {
+    StartImage();
+    if (!path) return false;
+    if (!ilLoadImage(platform::NativePath(path).c_str())) return false;
+    return TakeDecoded();
+}
+
+bool DecodedImage::LoadMemory(const void* data, uint32_t size, int32_t imageType) {
+    StartImage();
+    if (!data || size == 0) return false;
+    if (!ilLoadL(ILenum(imageType), data, size)) return false;
+    return TakeDecoded();
+}
+
+bool DecodedImage::TakeDecoded() {
+    PixelLayout layout{};
+    const bool bytes = ilGetInteger(IL_IMAGE_TYPE) == IL_UNSIGNED_BYTE;
+    if (!bytes || !LayoutOf(ilGetInteger(IL_IMAGE_FORMAT), layout)) {
+        // Grey, grey with alpha, palettes and wider components have no direct
+        // upload; RGBA keeps whatever transparency they carried.
+        if (!ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE)) return false;
+        layout = {GL_RGBA, GL_RGBA, 4};
+    }
+    width_ = ilGetInteger(IL_IMAGE_WIDTH);
+    height_ = ilGetInteger(IL_IMAGE_HEIGHT);
+    sourceFormat_ = layout.sourceFormat;
+    internalFormat_ = layout.internalFormat;
+    bytesPerPixel_ = layout.bytesPerPixel;
+    pixels_ = ilGetData();
+    return pixels_ != nullptr && width_ > 0 && height_ > 0;
+}
+
+}  // namespace velmor

@@ -1,0 +1,70 @@
+// Image fixtures the tests make themselves: small PNG, TGA and BMP files (or
+// their bytes, for loading from memory) written from a pixel function.
+//
+// Coordinates are those of the picture as it should appear on screen: (0, 0)
+// is its bottom-left pixel, y grows upwards. Each writer stores the rows in the
+// order its format and origin call for, so an image that draws upright shows
+// the function's picture with the engine's bottom-up read-back.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmor::test {
+
+struct ImagePixel {
+    uint8_t r, g, b, a = 255;
+    bool operator==(const ImagePixel&) const = default;
+};
+
+using PixelSource = std::function<ImagePixel(int x, int y)>;
+using Bytes = std::vector<uint8_t>;
+
+// Rows listed bottom row first, `width` pixels each.
+PixelSource FromRows(std::vector<ImagePixel> pixels, int width);
+// One colour per quadrant, for checking orientation and channel order.
+PixelSource Quadrants(int width, int height, ImagePixel bottomLeft, ImagePixel bottomRight, ImagePixel topLeft,
+                      ImagePixel topRight);
+// A single colour.
+PixelSource Solid(ImagePixel colour);
+
+enum class PngKind {
+    Rgb,        // 8-bit RGB
+    Rgba,       // 8-bit RGBA
+    Grey,       // 8-bit grey: the average of r, g and b
+    GreyAlpha,  // grey as above, plus alpha
+    Palette,    // 8-bit palette with transparency entries; at most 256 colours
+    Rgb16,      // 16-bit RGB, each byte v stored as v * 257
+};
+Bytes EncodePng(int width, int height, const PixelSource& pixel, PngKind kind = PngKind::Rgb);
+
+enum class TgaOrigin { BottomLeft, TopLeft };
+// Uncompressed true colour, 24 (BGR) or 32 (BGRA) bits per pixel.
+Bytes EncodeTga(int width, int height, const PixelSource& pixel, int bits, TgaOrigin origin);
+
+// Uncompressed bottom-up BMP, 24 or 32 bits per pixel (rows padded to 4 bytes).
+Bytes EncodeBmp(int width, int height, const PixelSource& pixel, int bits);
+
+// A fresh path in the test's temporary directory ending in `name`.
+std::string FixturePath(const std::string& name);
+// Writes `bytes` to `path`; fails the running test when that is impossible.
+void WriteFile(const std::string& path, const Bytes& bytes);
+
+// A fixture file written on construction and removed on destruction.
+class FixtureFile {
+public:
+    FixtureFile(const std::string& name, const Bytes& bytes);
+    ~FixtureFile();
+    FixtureFile(const FixtureFile&) = delete;
+    FixtureFile& operator=(const FixtureFile&) = delete;
+
+    const std::string& Path() const { return path_; }
+    const char* c_str() const { return path_.c_str(); }
+
+private:
+    std::string path_;
+};
+
+}  // namespace velmor::test
