@@ -7,13 +7,19 @@ namespace velmor::EngineHeap {
 namespace {
 std::atomic<std::size_t> liveBlocks{0};
 std::atomic<int> failuresPending{0};
+std::atomic<int> successesBeforeFailure{0};
+
+bool TakeOne(std::atomic<int>& counter) {
+    int value = counter.load();
+    while (value > 0) {
+        if (counter.compare_exchange_weak(value, value - 1)) return true;
+    }
+    return false;
+}
 }  // namespace
 
 void* Allocate(std::size_t size) {
-    int pending = failuresPending.load();
-    while (pending > 0) {
-        if (failuresPending.compare_exchange_weak(pending, pending - 1)) return nullptr;
-    }
+    if (failuresPending.load() > 0 && !TakeOne(successesBeforeFailure) && TakeOne(failuresPending)) return nullptr;
     void* block = std::calloc(1, size == 0 ? 1 : size);
     if (block) liveBlocks.fetch_add(1);
     return block;
@@ -27,6 +33,9 @@ void Release(void* block) {
 
 std::size_t LiveBlocks() { return liveBlocks.load(); }
 
-void FailNextAllocations(int count) { failuresPending.store(count); }
+void FailNextAllocations(int count, int skip) {
+    successesBeforeFailure.store(skip);
+    failuresPending.store(count);
+}
 
 }  // namespace velmor::EngineHeap

@@ -13,7 +13,8 @@ void* Allocate(std::size_t size);
 void Release(void* block);
 // Blocks handed out and not yet released.
 std::size_t LiveBlocks();
-// Test hook: the next `count` allocations fail as if memory had run out.
-void FailNextAllocations(int count);
+// Test hook: after `skip` more allocations succeed, the next `count` fail as
+// if memory had run out.
+void FailNextAllocations(int count, int skip = 0);
 
 }  // namespace velmor::EngineHeap

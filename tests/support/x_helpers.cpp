@@ -66,6 +66,37 @@ std::string WindowProperty(unsigned long window, const char* name) {
     return value;
 }
 
+std::vector<long> WindowCardinals(unsigned long window, const char* name) {
+    std::vector<long> values;
+    Display* display = Connection();
+    if (!display) return values;
+    Atom type;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) == Success &&
+        data) {
+        if (format == 32) values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
+        XFree(data);
+    }
+    return values;
+}
+
+bool WindowSizeLimits(unsigned long window, int& minWidth, int& minHeight, int& maxWidth, int& maxHeight) {
+    Display* display = Connection();
+    if (!display) return false;
+    XSizeHints hints{};
+    long supplied = 0;
+    if (!XGetWMNormalHints(display, window, &hints, &supplied)) return false;
+    if (!(hints.flags & PMinSize) || !(hints.flags & PMaxSize)) return false;
+    minWidth = hints.min_width;
+    minHeight = hints.min_height;
+    maxWidth = hints.max_width;
+    maxHeight = hints.max_height;
+    return true;
+}
+
 std::string WindowClass(unsigned long window) {
     Display* display = Connection();
     if (!display) return "";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace velmor::test {
 
@@ -13,6 +14,10 @@ void DestroyHostWindow(unsigned long window);
 void SendCloseRequest(unsigned long window);
 // A UTF-8 or string property of a window ("" when missing).
 std::string WindowProperty(unsigned long window, const char* name);
+// A 32-bit property as a list of values (empty when missing).
+std::vector<long> WindowCardinals(unsigned long window, const char* name);
+// Minimum and maximum size of WM_NORMAL_HINTS; false when not set.
+bool WindowSizeLimits(unsigned long window, int& minWidth, int& minHeight, int& maxWidth, int& maxHeight);
 // res_class of WM_CLASS.
 std::string WindowClass(unsigned long window);
 // Position relative to the root and size of a window.

@@ -221,7 +221,7 @@ void SetWindowTitle(Window* window, const char* title) {
     SetUtf8Property(display, window->id, "_NET_WM_NAME", utf8);
     // WM_NAME as Latin-1 for window managers that read only that.
     XStoreName(display, window->id, title ? title : "");
-    XFlush(display);
+    XSync(display, False);
 }
 
 void ShowWindow(Window* window) {

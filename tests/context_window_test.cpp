@@ -1,0 +1,183 @@
+// The engine window: its size and place, projection, class and title, the
+// one-window rule, failures of OpenWindow, re-parenting, and CloseWindow.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include "context/library.h"
+#include "context/vel.h"
+#include "platform/platform.h"
+#include "support/engine_window.h"
+#include "support/message_capture.h"
+#include "support/x_helpers.h"
+
+using namespace velmor;
+using namespace velmor::test;
+
+namespace {
+unsigned long WindowIdOf(Vel* vel) { return reinterpret_cast<unsigned long>(vel->methods->GetWindowHandle(vel)); }
+}  // namespace
+
+using ContextWindow = EngineWindowTest;
+
+TEST_F(ContextWindow, ClientAreaIsExactlyTheRequestedSizeAndCentred) {
+    int x = 0, y = 0, width = 0, height = 0;
+    ASSERT_TRUE(WindowGeometry(WindowIdOf(vel), x, y, width, height));
+    EXPECT_EQ(width, 1024);
+    EXPECT_EQ(height, 768);
+    int screenWidth = 0, screenHeight = 0;
+    ASSERT_TRUE(platform::GetScreenSize(screenWidth, screenHeight));
+    EXPECT_EQ(x, screenWidth / 2 - 1024 / 2);
+    EXPECT_EQ(y, screenHeight / 2 - 768 / 2);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 1024);
+    EXPECT_EQ(viewport[3], 768);
+    EXPECT_EQ(ScreenWidth, 1024);
+    EXPECT_EQ(ScreenHeight, 768);
+}
+
+TEST_F(ContextWindow, ProjectionPutsTheOriginAtTheBottomLeftPixel) {
+    m->DrawRect(vel, 0, 0, 1, 1, 1.0f, 0.0f, 0.0f, 1.0f);
+    m->DrawRect(vel, 1023, 767, 1, 1, 0.0f, 1.0f, 0.0f, 1.0f);
+    EXPECT_PIXEL_NEAR(ReadPixel(0, 0), (Rgba{255, 0, 0, -1}), 1);
+    EXPECT_PIXEL_NEAR(ReadPixel(1, 0), (Rgba{0, 0, 0, -1}), 1);
+    EXPECT_PIXEL_NEAR(ReadPixel(0, 1), (Rgba{0, 0, 0, -1}), 1);
+    EXPECT_PIXEL_NEAR(ReadPixel(1023, 767), (Rgba{0, 255, 0, -1}), 1);
+    EXPECT_PIXEL_NEAR(ReadPixel(1022, 767), (Rgba{0, 0, 0, -1}), 1);
+}
+
+TEST_F(ContextWindow, ClassAndTitle) {
+    EXPECT_EQ(WindowClass(WindowIdOf(vel)), "OpenGL");
+    EXPECT_EQ(WindowProperty(WindowIdOf(vel), "_NET_WM_NAME"), "velmor test");
+    // Titles are single-byte text: 0xE9 is e-acute, 0xB2 the superscript two.
+    m->SetWindowTitle(vel, "caf\xE9 x\xB2");
+    EXPECT_EQ(WindowProperty(WindowIdOf(vel), "_NET_WM_NAME"), "caf\xC3\xA9 x\xC2\xB2");
+}
+
+TEST_F(ContextWindow, FixedSizeWithCloseBoxOnly) {
+    int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+    ASSERT_TRUE(WindowSizeLimits(WindowIdOf(vel), minWidth, minHeight, maxWidth, maxHeight));
+    EXPECT_EQ(minWidth, 1024);
+    EXPECT_EQ(maxWidth, 1024);
+    EXPECT_EQ(minHeight, 768);
+    EXPECT_EQ(maxHeight, 768);
+    // Window-manager functions: move and close only (no resize, minimise, maximise).
+    const auto motif = WindowCardinals(WindowIdOf(vel), "_MOTIF_WM_HINTS");
+    ASSERT_GE(motif.size(), 3u);
+    EXPECT_EQ(motif[1], 4 | 32);
+}
+
+TEST_F(ContextWindow, SecondOpenWindowFailsWithTheClassMessage) {
+    Vel* second = velCreateVel();
+    EXPECT_EQ(second->methods->OpenWindow(second, "second", 320, 200, 16, 0), 0);
+    const auto messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Engine error!");
+    EXPECT_EQ(messages[0].caption, "zor\xB2" "D Engine");
+    EXPECT_EQ(messages[0].icon, platform::MessageIcon::Error);
+    EXPECT_EQ(second->windowHandle, nullptr);
+    velDeteleVel(second);
+    // The first window is untouched and still draws.
+    m->DrawRect(vel, 5, 5, 2, 2, 0.0f, 0.0f, 1.0f, 1.0f);
+    EXPECT_PIXEL_NEAR(ReadPixel(5, 5), (Rgba{0, 0, 255, -1}), 1);
+}
+
+TEST_F(ContextWindow, ResizeViewWithZeroHeightUsesOne) {
+    ResizeView(300, 0);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 300);
+    EXPECT_EQ(viewport[3], 1);
+    ResizeView(1024, 768);
+}
+
+TEST_F(ContextWindow, SetParentWindowFillsTheHostAndStretchesTheOldScreen) {
+    const unsigned long host = CreateHostWindow(400, 300);
+    ASSERT_NE(host, 0u);
+    m->SetParentWindow(vel, reinterpret_cast<VelHandle>(host));
+    EXPECT_EQ(ScreenWidth, 400);
+    EXPECT_EQ(ScreenHeight, 300);
+    int x, y, width, height;
+    ASSERT_TRUE(WindowGeometry(WindowIdOf(vel), x, y, width, height));
+    EXPECT_EQ(width, 400);
+    EXPECT_EQ(height, 300);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 400);
+    EXPECT_EQ(viewport[3], 300);
+    // Until the next size message the old 1024 x 768 screen is stretched: the
+    // logical pixel (512, 384) lands in the middle of the host.
+    m->ClearScreen(vel);
+    m->DrawRect(vel, 512, 384, 512, 384, 1.0f, 1.0f, 1.0f, 1.0f);
+    EXPECT_PIXEL_NEAR(ReadPixel(201, 151), (Rgba{255, 255, 255, -1}), 1);
+    EXPECT_PIXEL_NEAR(ReadPixel(198, 148), (Rgba{0, 0, 0, -1}), 1);
+    // An embedded window is never the active window.
+    EXPECT_FALSE(platform::IsActiveWindow(EngineWindow(vel)));
+    m->CloseWindow(vel);
+    EXPECT_FALSE(WindowExists(WindowIdOf(vel)));
+    DestroyHostWindow(host);
+}
+
+TEST(ContextOpenClose, CloseWindowReleasesEverythingAndAllowsAnotherOpen) {
+    Vel* vel = velCreateVel();
+    ASSERT_EQ(vel->methods->OpenWindow(vel, "one", 200, 100, 16, 0), 1);
+    const unsigned long id = WindowIdOf(vel);
+    EXPECT_TRUE(WindowExists(id));
+    EXPECT_NE(vel->renderContext, nullptr);
+    EXPECT_NE(vel->deviceContext, nullptr);
+    vel->methods->CloseWindow(vel);
+    EXPECT_EQ(vel->renderContext, nullptr);
+    EXPECT_EQ(vel->deviceContext, nullptr);
+    EXPECT_EQ(vel->windowHandle, nullptr);
+    EXPECT_FALSE(WindowExists(id));
+    EXPECT_FALSE(platform::IsWindowClassRegistered("OpenGL"));
+    EXPECT_TRUE(TakeMessages().empty());
+    // The same context opens again.
+    ASSERT_EQ(vel->methods->OpenWindow(vel, "two", 200, 100, 16, 0), 1);
+    vel->methods->CloseWindow(vel);
+    velDeteleVel(vel);
+}
+
+TEST(ContextOpenClose, FailedFullScreenShowsOneMessageAndReleasesTheClass) {
+    Vel* vel = velCreateVel();
+    // No display mode of this odd size exists on the test server.
+    EXPECT_EQ(vel->methods->OpenWindow(vel, "full", 1001, 703, 16, 1), 0);
+    const auto messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Engine error!");
+    EXPECT_EQ(messages[0].caption, "zor\xB2" "D Engine");
+    EXPECT_EQ(vel->windowHandle, nullptr);
+    EXPECT_FALSE(platform::IsWindowClassRegistered("OpenGL"));
+    // Nothing is left behind: a windowed open works afterwards.
+    ASSERT_EQ(vel->methods->OpenWindow(vel, "after", 200, 100, 16, 0), 1);
+    vel->methods->CloseWindow(vel);
+    velDeteleVel(vel);
+}
+
+TEST(ContextOpenClose, FullScreenAtTheScreenSizeCoversTheScreen) {
+    int screenWidth = 0, screenHeight = 0;
+    ASSERT_TRUE(platform::GetScreenSize(screenWidth, screenHeight));
+    Vel* vel = velCreateVel();
+    ASSERT_EQ(vel->methods->OpenWindow(vel, "full", screenWidth, screenHeight, 32, 1), 1);
+    int x, y, width, height;
+    ASSERT_TRUE(WindowGeometry(WindowIdOf(vel), x, y, width, height));
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(width, screenWidth);
+    EXPECT_EQ(height, screenHeight);
+    vel->methods->CloseWindow(vel);
+    EXPECT_TRUE(TakeMessages().empty());
+    velDeteleVel(vel);
+}
+
+TEST(ContextOpenClose, DeleteLeavesAnOpenWindowInPlace) {
+    Vel* vel = velCreateVel();
+    ASSERT_EQ(vel->methods->OpenWindow(vel, "kept", 200, 100, 16, 0), 1);
+    Vel copy = *vel;
+    EXPECT_EQ(velDeteleVel(vel), 0);
+    const unsigned long id = reinterpret_cast<unsigned long>(copy.windowHandle);
+    EXPECT_TRUE(WindowExists(id));
+    // Only CloseWindow releases it (called here on the saved fields).
+    VelCloseWindow(&copy);
+    EXPECT_FALSE(WindowExists(id));
+}
