@@ -5,8 +5,8 @@
 // Held state is live (XQueryKeymap, the XQueryPointer button mask). "Pressed
 // since the previous query of that code" comes from the press events the
 // message pump has seen since that query, so a click shorter than a frame is
-// still reported.
-#include <X11/XKBlib.h>
+// still reported. Keys are matched by keycode, not by the symbol a key
+// produces, so a keypad digit counts whether or not Num Lock is on.
 #include <X11/keysym.h>
 
 #include <array>
@@ -107,15 +107,37 @@ unsigned int ButtonOf(int virtualKey) {
     }
 }
 
-std::mutex pressLock;
+// Guards the press flags and the keycode cache; the message pump may run on
+// another thread than the queries (the editor's preview thread).
+std::mutex stateLock;
 std::array<bool, VirtualKeyCount> pressedSinceQuery{};
 std::atomic<int> cursorCounter{0};
 
-bool KeysymHeld(Display* display, const char keys[32], KeySym sym) {
-    if (!sym) return false;
-    const KeyCode code = XKeysymToKeycode(display, sym);
-    return code && (keys[code / 8] & (1 << (code % 8)));
+// The keycodes of each virtual key (its own symbol, and the right-hand twin of
+// the generic modifiers), looked up once per keyboard mapping.
+using KeyCodes = std::array<KeyCode, 2>;
+std::array<KeyCodes, VirtualKeyCount> keycodes{};
+bool keycodesKnown = false;
+
+// Call with stateLock held.
+const std::array<KeyCodes, VirtualKeyCount>& Keycodes(Display* display) {
+    if (!keycodesKnown) {
+        const auto& table = KeyTable();
+        for (int vk = 0; vk < VirtualKeyCount; ++vk) {
+            keycodes[vk][0] = table[vk] ? XKeysymToKeycode(display, table[vk]) : 0;
+            const KeySym second = SecondKeySym(vk);
+            keycodes[vk][1] = second ? XKeysymToKeycode(display, second) : 0;
+        }
+        keycodesKnown = true;
+    }
+    return keycodes;
 }
+
+bool Matches(const KeyCodes& codes, unsigned int keycode) {
+    return keycode != 0 && (codes[0] == keycode || codes[1] == keycode);
+}
+
+bool KeycodeHeld(const char keys[32], KeyCode code) { return code && (keys[code / 8] & (1 << (code % 8))); }
 
 }  // namespace
 
@@ -124,13 +146,11 @@ namespace x11 {
 int VirtualKeyFromKeycode(unsigned int keycode) {
     Display* display = GetDisplay();
     if (!display) return 0;
-    const KeySym sym = XkbKeycodeToKeysym(display, KeyCode(keycode), 0, 0);
-    const auto& table = KeyTable();
+    std::lock_guard<std::mutex> guard(stateLock);
+    const auto& codes = Keycodes(display);
+    // The lowest code wins, so a shift key reads as the generic VK_SHIFT.
     for (int vk = 0; vk < VirtualKeyCount; ++vk) {
-        if (table[vk] && table[vk] == sym) return vk;
-    }
-    for (int vk = 0x10; vk <= 0x12; ++vk) {
-        if (SecondKeySym(vk) == sym) return vk;
+        if (Matches(codes[vk], keycode)) return vk;
     }
     return 0;
 }
@@ -138,21 +158,24 @@ int VirtualKeyFromKeycode(unsigned int keycode) {
 void NoteKeyPress(unsigned int keycode) {
     Display* display = GetDisplay();
     if (!display) return;
-    const KeySym sym = XkbKeycodeToKeysym(display, KeyCode(keycode), 0, 0);
-    std::lock_guard<std::mutex> guard(pressLock);
-    const auto& table = KeyTable();
+    std::lock_guard<std::mutex> guard(stateLock);
+    const auto& codes = Keycodes(display);
+    // Every code of the key is pressed: VK_SHIFT and VK_LSHIFT alike.
     for (int vk = 0; vk < VirtualKeyCount; ++vk) {
-        if ((table[vk] && table[vk] == sym) || (SecondKeySym(vk) && SecondKeySym(vk) == sym)) {
-            pressedSinceQuery[vk] = true;
-        }
+        if (Matches(codes[vk], keycode)) pressedSinceQuery[vk] = true;
     }
 }
 
 void NoteButtonPress(unsigned int button) {
-    std::lock_guard<std::mutex> guard(pressLock);
+    std::lock_guard<std::mutex> guard(stateLock);
     for (int vk = 1; vk <= 6; ++vk) {
         if (ButtonOf(vk) == button) pressedSinceQuery[vk] = true;
     }
+}
+
+void ForgetKeyMapping() {
+    std::lock_guard<std::mutex> guard(stateLock);
+    keycodesKnown = false;
 }
 
 void ApplyCursor(Window* window) {
@@ -173,7 +196,8 @@ void ApplyCursor(Window* window) {
         XUndefineCursor(display, window->id);
     }
     window->cursorHidden = hide;
-    XFlush(display);
+    // Round trip: the cursor has changed on the server when the call returns.
+    XSync(display, False);
 }
 
 }  // namespace x11
@@ -194,25 +218,32 @@ uint16_t GetAsyncKeyState(int virtualKey) {
     if (virtualKey < 0 || virtualKey >= VirtualKeyCount) return 0;
     Display* display = x11::GetDisplay();
     if (!display) return 0;
-    // Presses still waiting in the event queue count as seen.
-    x11::PumpEvents();
     bool held = false;
     if (const unsigned int button = ButtonOf(virtualKey)) {
         ::Window root, child;
         int rx, ry, wx, wy;
         unsigned int mask = 0;
         XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rx, &ry, &wx, &wy, &mask);
+        // The core protocol has held bits for buttons 1 to 5 only.
         if (button <= 5) held = (mask & (Button1Mask << (button - 1))) != 0;
     } else {
-        const KeySym sym = KeyTable()[virtualKey];
-        if (!sym) return 0;
+        KeyCodes codes;
+        {
+            std::lock_guard<std::mutex> guard(stateLock);
+            codes = Keycodes(display)[virtualKey];
+        }
+        if (!codes[0] && !codes[1]) return 0;
         char keys[32];
         XQueryKeymap(display, keys);
-        held = KeysymHeld(display, keys, sym) || KeysymHeld(display, keys, SecondKeySym(virtualKey));
+        held = KeycodeHeld(keys, codes[0]) || KeycodeHeld(keys, codes[1]);
     }
+    // The round trip above read every event the server sent before it
+    // answered; taking them in now means a press that is already over when
+    // the state was read is still counted by this query, not the next one.
+    x11::PumpEvents();
     bool pressed;
     {
-        std::lock_guard<std::mutex> guard(pressLock);
+        std::lock_guard<std::mutex> guard(stateLock);
         pressed = pressedSinceQuery[virtualKey];
         pressedSinceQuery[virtualKey] = false;
     }

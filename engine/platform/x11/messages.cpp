@@ -82,6 +82,12 @@ void PumpEvents() {
     while (XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
+        if (event.type == MappingNotify) {
+            // Sent to every client; it names no window.
+            XRefreshKeyboardMapping(&event.xmapping);
+            ForgetKeyMapping();
+            continue;
+        }
         Window* window = FindWindow(event.xany.window);
         if (!window) continue;
         Append(Translate(window, event));

@@ -50,6 +50,8 @@ void NoteKeyPress(unsigned int keycode);
 void NoteButtonPress(unsigned int button);
 // Translates a key event's keycode to a virtual-key code (0 when none).
 int VirtualKeyFromKeycode(unsigned int keycode);
+// The keyboard mapping changed: keycodes are looked up again.
+void ForgetKeyMapping();
 
 // Takes every pending event of the connection into the message queue.
 void PumpEvents();

@@ -1,0 +1,121 @@
+#include "support/xtest_input.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
+
+#include <set>
+#include <string>
+
+namespace velmor::test {
+namespace {
+
+Display* Connection() {
+    static Display* display = XOpenDisplay(nullptr);
+    return display;
+}
+
+std::set<KeyCode>& HeldKeys() {
+    static std::set<KeyCode> keys;
+    return keys;
+}
+
+std::set<unsigned int>& HeldButtons() {
+    static std::set<unsigned int> buttons;
+    return buttons;
+}
+
+KeyCode CodeOf(Display* display, const char* keysymName) {
+    const KeySym sym = XStringToKeysym(keysymName);
+    return sym == NoSymbol ? 0 : XKeysymToKeycode(display, sym);
+}
+
+// XTest input is processed when the request is: once this round trip is
+// answered, the events are on their way to every client that selected them.
+void Settle(Display* display) { XSync(display, False); }
+
+void FakeKey(const char* keysymName, bool down) {
+    Display* display = Connection();
+    if (!display) return;
+    const KeyCode code = CodeOf(display, keysymName);
+    if (!code) return;
+    XTestFakeKeyEvent(display, code, down ? True : False, CurrentTime);
+    if (down) {
+        HeldKeys().insert(code);
+    } else {
+        HeldKeys().erase(code);
+    }
+    Settle(display);
+}
+
+void FakeButton(unsigned int button, bool down) {
+    Display* display = Connection();
+    if (!display) return;
+    XTestFakeButtonEvent(display, button, down ? True : False, CurrentTime);
+    if (down) {
+        HeldButtons().insert(button);
+    } else {
+        HeldButtons().erase(button);
+    }
+    Settle(display);
+}
+
+}  // namespace
+
+bool HasXTest() {
+    Display* display = Connection();
+    int event, error, major, minor;
+    return display && XTestQueryExtension(display, &event, &error, &major, &minor);
+}
+
+void MovePointer(unsigned long window, int x, int y) {
+    Display* display = Connection();
+    if (!display) return;
+    int rootX = x, rootY = y;
+    Window child;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
+    XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
+    Settle(display);
+}
+
+void PressKey(const char* keysymName) { FakeKey(keysymName, true); }
+void ReleaseKey(const char* keysymName) { FakeKey(keysymName, false); }
+void PressButton(unsigned int button) { FakeButton(button, true); }
+void ReleaseButton(unsigned int button) { FakeButton(button, false); }
+
+void ClickButton(unsigned int button) {
+    Display* display = Connection();
+    if (!display) return;
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
+    Settle(display);
+}
+
+void ReleaseAll() {
+    Display* display = Connection();
+    if (!display) return;
+    for (KeyCode code : HeldKeys()) XTestFakeKeyEvent(display, code, False, CurrentTime);
+    for (unsigned int button : HeldButtons()) XTestFakeButtonEvent(display, button, False, CurrentTime);
+    HeldKeys().clear();
+    HeldButtons().clear();
+    Settle(display);
+}
+
+bool CursorVisible() {
+    Display* display = Connection();
+    if (!display) return false;
+    XFixesCursorImage* image = XFixesGetCursorImage(display);
+    if (!image) return false;
+    bool visible = false;
+    for (unsigned long i = 0; i < static_cast<unsigned long>(image->width) * image->height; ++i) {
+        // ARGB, one pixel per unsigned long.
+        if ((image->pixels[i] >> 24) & 0xFF) {
+            visible = true;
+            break;
+        }
+    }
+    XFree(image);
+    return visible;
+}
+
+}  // namespace velmor::test
