@@ -1,10 +1,100 @@
-// Full-screen effects over the drawn frame (Vel slots 18 to 20).
+// Full-screen effects over the drawn frame (Vel slots 18 to 20): the frame
+// buffer is copied into the context's one screen texture and drawn back over
+// the screen. The effects do not own the texture's lifetime; it lives with the
+// GL context.
+#include "context/effects.h"
+
+#include <GL/gl.h>
+
+#include "context/library.h"
 #include "context/vel.h"
 
 namespace velmor {
+namespace {
 
-int32_t VelCreateScreenTexture(Vel*) { return 0; }
-int32_t VelBlurScreen(Vel*, int32_t) { return 0; }
-int32_t VelMotionBlur(Vel*, float) { return 0; }
+// The unit square, clockwise on screen as face culling wants it, its texture
+// coordinates the vertex coordinates shifted by (s, t).
+void UnitQuad(float s, float t) {
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f + s, 0.0f + t);
+    glVertex3f(0.0f, 0.0f, 0.0f);
+    glTexCoord2f(0.0f + s, 1.0f + t);
+    glVertex3f(0.0f, 1.0f, 0.0f);
+    glTexCoord2f(1.0f + s, 1.0f + t);
+    glVertex3f(1.0f, 1.0f, 0.0f);
+    glTexCoord2f(1.0f + s, 0.0f + t);
+    glVertex3f(1.0f, 0.0f, 0.0f);
+    glEnd();
+}
+
+// The copy redefines level 0 each time: RGB, no alpha, so the texture's
+// opacity is the current colour's alpha alone.
+void CopyScreen(int32_t width, int32_t height) {
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, width, height, 0);
+}
+
+}  // namespace
+
+int32_t NextPowerOfTwo(int32_t a, int32_t b) {
+    const int32_t larger = a > b ? a : b;
+    int32_t power = 1;
+    while (power < larger && power < (int32_t(1) << 30)) power <<= 1;
+    return power;
+}
+
+int32_t VelCreateScreenTexture(Vel* self) {
+    glGenTextures(1, &self->screenTexture);
+    glBindTexture(GL_TEXTURE_2D, self->screenTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return 0;
+}
+
+int32_t VelMotionBlur(Vel* self, float alpha) {
+    const int32_t side = NextPowerOfTwo(ScreenWidth, ScreenHeight);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glEnable(GL_BLEND);
+    glScalef(float(side), float(side), 0.0f);
+    glBindTexture(GL_TEXTURE_2D, self->screenTexture);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(1.0f, 1.0f, 1.0f, alpha);
+    // Last frame's capture over this frame's scene ...
+    UnitQuad(0.0f, 0.0f);
+    glDisable(GL_BLEND);
+    glPopMatrix();
+    // ... and the blended result becomes the next frame's trail.
+    CopyScreen(side, side);
+    return 0;
+}
+
+int32_t VelBlurScreen(Vel* self, int32_t passes) {
+    const int32_t width = ScreenWidth;
+    const int32_t height = ScreenHeight;
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glEnable(GL_BLEND);
+    glScalef(float(width), float(height), 0.0f);
+    glBindTexture(GL_TEXTURE_2D, self->screenTexture);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (int32_t pass = 1; pass <= passes; ++pass) {
+        CopyScreen(width, height);
+        // Four copies shifted by half a texel each way. Laid over one another
+        // with alphas 1, 1/2, 1/3, 1/4 they end up weighted a quarter each, and
+        // linear filtering between neighbouring texels makes the sum a 3 x 3
+        // blur.
+        int n = 0;
+        for (int j = 0; j < 2; ++j) {
+            for (int k = 0; k < 2; ++k) {
+                glColor4f(1.0f, 1.0f, 1.0f, 1.0f / float(n + 1));
+                UnitQuad((float(j) - 0.5f) / float(width), (float(k) - 0.5f) / float(height));
+                ++n;
+            }
+        }
+    }
+    glDisable(GL_BLEND);
+    glPopMatrix();
+    return 0;
+}
 
 }  // namespace velmor
