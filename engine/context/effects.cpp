@@ -33,6 +33,22 @@ void CopyScreen(int32_t width, int32_t height) {
     glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, width, height, 0);
 }
 
+// Both effects draw the screen texture stretched over width x height pixels
+// from the bottom-left corner, alpha blended.
+void BeginScreenQuads(const Vel* self, int32_t width, int32_t height) {
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glEnable(GL_BLEND);
+    glScalef(float(width), float(height), 0.0f);
+    glBindTexture(GL_TEXTURE_2D, self->screenTexture);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void EndScreenQuads() {
+    glDisable(GL_BLEND);
+    glPopMatrix();
+}
+
 }  // namespace
 
 int32_t NextPowerOfTwo(int32_t a, int32_t b) {
@@ -52,17 +68,11 @@ int32_t VelCreateScreenTexture(Vel* self) {
 
 int32_t VelMotionBlur(Vel* self, float alpha) {
     const int32_t side = NextPowerOfTwo(ScreenWidth, ScreenHeight);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glEnable(GL_BLEND);
-    glScalef(float(side), float(side), 0.0f);
-    glBindTexture(GL_TEXTURE_2D, self->screenTexture);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    BeginScreenQuads(self, side, side);
     glColor4f(1.0f, 1.0f, 1.0f, alpha);
     // Last frame's capture over this frame's scene ...
     UnitQuad(0.0f, 0.0f);
-    glDisable(GL_BLEND);
-    glPopMatrix();
+    EndScreenQuads();
     // ... and the blended result becomes the next frame's trail.
     CopyScreen(side, side);
     return 0;
@@ -71,12 +81,7 @@ int32_t VelMotionBlur(Vel* self, float alpha) {
 int32_t VelBlurScreen(Vel* self, int32_t passes) {
     const int32_t width = ScreenWidth;
     const int32_t height = ScreenHeight;
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glEnable(GL_BLEND);
-    glScalef(float(width), float(height), 0.0f);
-    glBindTexture(GL_TEXTURE_2D, self->screenTexture);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    BeginScreenQuads(self, width, height);
     for (int32_t pass = 1; pass <= passes; ++pass) {
         CopyScreen(width, height);
         // Four copies shifted by half a texel each way. Laid over one another
@@ -92,8 +97,7 @@ int32_t VelBlurScreen(Vel* self, int32_t passes) {
             }
         }
     }
-    glDisable(GL_BLEND);
-    glPopMatrix();
+    EndScreenQuads();
     return 0;
 }
 

@@ -34,30 +34,31 @@ KeyCode CodeOf(Display* display, const char* keysymName) {
 // answered, the events are on their way to every client that selected them.
 void Settle(Display* display) { XSync(display, False); }
 
-void FakeKey(const char* keysymName, bool down) {
+// Sends one fake press or release and keeps `held` in step, so that
+// ReleaseAll can undo whatever a failed test left down.
+template <typename Code, typename Send>
+void Fake(std::set<Code>& held, Code code, bool down, Send send) {
     Display* display = Connection();
-    if (!display) return;
-    const KeyCode code = CodeOf(display, keysymName);
-    if (!code) return;
-    XTestFakeKeyEvent(display, code, down ? True : False, CurrentTime);
+    if (!display || !code) return;
+    send(display, code, down ? True : False);
     if (down) {
-        HeldKeys().insert(code);
+        held.insert(code);
     } else {
-        HeldKeys().erase(code);
+        held.erase(code);
     }
     Settle(display);
 }
 
-void FakeButton(unsigned int button, bool down) {
+void FakeKey(const char* keysymName, bool down) {
     Display* display = Connection();
     if (!display) return;
-    XTestFakeButtonEvent(display, button, down ? True : False, CurrentTime);
-    if (down) {
-        HeldButtons().insert(button);
-    } else {
-        HeldButtons().erase(button);
-    }
-    Settle(display);
+    Fake(HeldKeys(), CodeOf(display, keysymName), down,
+         [](Display* d, KeyCode code, Bool press) { XTestFakeKeyEvent(d, code, press, CurrentTime); });
+}
+
+void FakeButton(unsigned int button, bool down) {
+    Fake(HeldButtons(), button, down,
+         [](Display* d, unsigned int b, Bool press) { XTestFakeButtonEvent(d, b, press, CurrentTime); });
 }
 
 }  // namespace
