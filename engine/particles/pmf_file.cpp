@@ -1,9 +1,171 @@
+// Reading and writing the .pmf layout. The reader only ever opens the file
+// for reading: a missing file stays missing and a read-only file reads
+// normally. Short files read their missing bytes as 0, and the image length
+// in the file is never trusted for allocation.
 #include "particles/pmf_file.h"
 
-namespace velmor {
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <system_error>
 
-// Not built yet.
-PmfReadResult ReadPmfFile(const char*, PmfContents&) { return PmfCannotOpen; }
-bool WritePmfFile(const char*, const PmfSettings&, const std::vector<uint8_t>*) { return false; }
+#include "platform/platform.h"
+
+namespace velmor {
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Reads from a file where every byte past its end reads as 0.
+class ZeroPaddedReader {
+public:
+    explicit ZeroPaddedReader(std::FILE* file) : file_(file) {}
+
+    int Byte() {
+        const int c = std::getc(file_);
+        return c == EOF ? 0 : c;
+    }
+    // Little-endian; a value partly present keeps the bytes that are there.
+    template <class T>
+    T Value() {
+        static_assert(sizeof(T) == 4);
+        uint32_t word = 0;
+        for (int i = 0; i < 4; ++i) word |= uint32_t(Byte()) << (8 * i);
+        T value;
+        std::memcpy(&value, &word, sizeof value);
+        return value;
+    }
+    int8_t SignedByte() { return int8_t(uint8_t(Byte())); }
+
+private:
+    std::FILE* file_;
+};
+
+// The first line: bytes up to CR, LF, CR LF, a zero byte or the end of the
+// file, the line end consumed. Only "pmf" matters, so reading stops as soon
+// as the line is longer than that.
+bool ReadMagicLine(std::FILE* file) {
+    char line[4];
+    int length = 0;
+    for (;;) {
+        const int c = std::getc(file);
+        if (c == EOF || c == '\n' || c == '\0') break;
+        if (c == '\r') {
+            const int next = std::getc(file);
+            if (next != '\n' && next != EOF) std::ungetc(next, file);
+            break;
+        }
+        if (length == 3) return false;
+        line[length++] = char(c);
+    }
+    return length == 3 && std::memcmp(line, "pmf", 3) == 0;
+}
+
+// Bytes from the current position to the end of the file; -1 when the file
+// cannot tell (then the image is read in chunks until it ends).
+long BytesLeft(std::FILE* file) {
+    const long here = std::ftell(file);
+    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return -1;
+    const long end = std::ftell(file);
+    if (std::fseek(file, here, SEEK_SET) != 0) return -1;
+    return end < here ? -1 : end - here;
+}
+
+// At most `length` bytes, never more than the file still holds.
+std::vector<uint8_t> ReadImage(std::FILE* file, int32_t length) {
+    std::vector<uint8_t> image;
+    if (length <= 0) return image;
+    const long left = BytesLeft(file);
+    std::size_t wanted = std::size_t(length);
+    if (left >= 0) wanted = std::min(wanted, std::size_t(left));
+    image.reserve(wanted);
+    constexpr std::size_t Chunk = 64 * 1024;
+    while (image.size() < wanted) {
+        const std::size_t before = image.size();
+        const std::size_t step = std::min(Chunk, wanted - before);
+        image.resize(before + step);
+        const std::size_t got = std::fread(image.data() + before, 1, step, file);
+        image.resize(before + got);
+        if (got < step) break;
+    }
+    return image;
+}
+
+void PutWord(std::vector<uint8_t>& out, uint32_t word) {
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(word >> (8 * i)));
+}
+void PutInt(std::vector<uint8_t>& out, int32_t value) { PutWord(out, uint32_t(value)); }
+void PutFloat(std::vector<uint8_t>& out, float value) {
+    uint32_t word;
+    std::memcpy(&word, &value, sizeof word);
+    PutWord(out, word);
+}
+
+}  // namespace
+
+PmfReadResult ReadPmfFile(const char* path, PmfContents& out) {
+    if (!path) return PmfCannotOpen;
+    const std::string name = platform::NativePath(path);
+    std::error_code error;
+    // A folder opens for reading here but is not a file one can read.
+    if (std::filesystem::is_directory(name, error)) return PmfCannotOpen;
+    File file(std::fopen(name.c_str(), "rb"));
+    if (!file) return PmfCannotOpen;
+    if (!ReadMagicLine(file.get())) return std::ferror(file.get()) ? PmfCannotOpen : PmfNotEmitterFile;
+
+    ZeroPaddedReader reader(file.get());
+    reader.Byte();  // the bytes 1 and 0 after the magic line carry nothing
+    reader.Byte();
+    PmfContents contents;
+    PmfSettings& s = contents.settings;
+    s.red = reader.Value<float>();
+    s.green = reader.Value<float>();
+    s.blue = reader.Value<float>();
+    s.zoom = reader.Value<float>();
+    s.blendMode = reader.SignedByte();
+    s.angle = reader.Value<int32_t>();
+    s.angleRange = reader.Value<int32_t>();
+    s.speed = reader.Value<float>();
+    s.gravity = reader.Value<float>();
+    s.emitTime = reader.Value<int32_t>();
+    s.life = reader.Value<float>();
+    const int32_t imageLength = reader.Value<int32_t>();
+    contents.image = ReadImage(file.get(), imageLength);
+    if (std::ferror(file.get())) return PmfCannotOpen;
+    out = std::move(contents);
+    return PmfRead;
+}
+
+bool WritePmfFile(const char* path, const PmfSettings& settings, const std::vector<uint8_t>* image) {
+    if (!path) return false;
+    if (image && image->size() > std::size_t(INT32_MAX)) return false;  // its length would not fit the field
+    std::vector<uint8_t> head = {'p', 'm', 'f', '\r', '\n', 1, 0};
+    PutFloat(head, settings.red);
+    PutFloat(head, settings.green);
+    PutFloat(head, settings.blue);
+    PutFloat(head, settings.zoom);
+    head.push_back(uint8_t(settings.blendMode));
+    PutInt(head, settings.angle);
+    PutInt(head, settings.angleRange);
+    PutFloat(head, settings.speed);
+    PutFloat(head, settings.gravity);
+    PutInt(head, settings.emitTime);
+    PutFloat(head, settings.life);
+    if (image) PutInt(head, int32_t(image->size()));
+
+    File file(std::fopen(platform::NativePath(path).c_str(), "wb"));
+    if (!file) return false;
+    bool written = std::fwrite(head.data(), 1, head.size(), file.get()) == head.size();
+    if (written && image && !image->empty()) {
+        written = std::fwrite(image->data(), 1, image->size(), file.get()) == image->size();
+    }
+    std::FILE* raw = file.release();
+    return std::fclose(raw) == 0 && written;
+}
 
 }  // namespace velmor
