@@ -65,4 +65,9 @@ int32_t EmitterSetAngle(ParticleEmitter* self, int32_t degrees);
 int32_t EmitterSetAngleRange(ParticleEmitter* self, int32_t degrees);
 int32_t EmitterSetEmitTime(ParticleEmitter* self, int32_t milliseconds);
 
+class DecodedImage;
+// Deletes the emitter's texture, if any, and uploads `image` at its own size
+// as the new one; the loaders' common last step.
+void ReplaceEmitterTexture(ParticleEmitter* self, const DecodedImage& image);
+
 }  // namespace velmor

@@ -34,6 +34,5 @@ int32_t EmitterSetup(ParticleEmitter*, const char*, int32_t, float, int32_t, int
     return 0;
 }
 int32_t EmitterLoadFromFile(ParticleEmitter*, const char*) { return 0; }
-int32_t EmitterSetQuality(ParticleEmitter*, int32_t) { return 0; }
 
 }  // namespace velmor
