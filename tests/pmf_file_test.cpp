@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "particles/pmf_file.h"
+#include "support/image_files.h"
 #include "support/scratch_dir.h"
 
 namespace velmor::test {
@@ -45,7 +46,7 @@ void ExpectSameSettings(const PmfSettings& a, const PmfSettings& b) {
     EXPECT_EQ(a.life, b.life);
 }
 
-std::vector<uint8_t> Bytes(size_t count, uint8_t seed) {
+std::vector<uint8_t> Filler(size_t count, uint8_t seed) {
     std::vector<uint8_t> bytes(count);
     for (size_t i = 0; i < count; ++i) bytes[i] = uint8_t(seed + i * 7);
     return bytes;
@@ -93,7 +94,7 @@ protected:
     }
     PmfReadResult ReadBytes(const std::vector<uint8_t>& bytes, PmfContents& out) {
         const std::string path = dir.File("read.pmf");
-        WriteFileBytes(path, bytes);
+        WriteFile(path, bytes);
         return ReadPmfFile(path.c_str(), out);
     }
 
@@ -101,7 +102,7 @@ protected:
 };
 
 TEST_F(PmfFileTest, WriterPutsEveryFieldAtItsOffset) {
-    const auto image = Bytes(1000, 3);
+    const auto image = Filler(1000, 3);
     const auto file = WrittenBytes(&image);
     ASSERT_EQ(file.size(), 1052u);
     const std::vector<uint8_t> head(file.begin(), file.begin() + 7);
@@ -123,7 +124,7 @@ TEST_F(PmfFileTest, WriterPutsEveryFieldAtItsOffset) {
 }
 
 TEST_F(PmfFileTest, RoundTripIsByteForByte) {
-    const auto image = Bytes(1000, 9);
+    const auto image = Filler(1000, 9);
     const auto first = WrittenBytes(&image);
     PmfContents read;
     ASSERT_EQ(ReadPmfFile(dir.File("written.pmf").c_str(), read), PmfRead);
@@ -154,7 +155,7 @@ TEST_F(PmfFileTest, EmptyImageWritesLengthZero) {
 
 TEST_F(PmfFileTest, WriterReplacesALongerFile) {
     const std::string path = dir.File("written.pmf");
-    WriteFileBytes(path, Bytes(5000, 1));
+    WriteFile(path, Filler(5000, 1));
     EXPECT_EQ(WrittenBytes(nullptr).size(), 48u);
 }
 
@@ -167,7 +168,7 @@ TEST_F(PmfFileTest, WriterReportsAFileItCannotCreate) {
 // Every line end the reader accepts; with a one-byte end every later field
 // sits one byte earlier than in a written file.
 TEST_F(PmfFileTest, MagicLineEndsAtAnyLineEnd) {
-    const auto image = Bytes(10, 5);
+    const auto image = Filler(10, 5);
     const auto written = WrittenBytes(&image);
     const struct {
         const char* name;
@@ -215,7 +216,7 @@ TEST_F(PmfFileTest, MissingFileOrFolderCannotBeOpenedAndNothingIsCreated) {
 }
 
 TEST_F(PmfFileTest, ReadingLeavesTheFileAsItWasAndReadsReadOnlyFiles) {
-    const auto image = Bytes(100, 2);
+    const auto image = Filler(100, 2);
     const auto before = WrittenBytes(&image);
     const std::string path = dir.File("written.pmf");
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -234,7 +235,7 @@ TEST_F(PmfFileTest, ReadingLeavesTheFileAsItWasAndReadsReadOnlyFiles) {
 // A file cut at every possible length: what is present is read, every missing
 // byte reads as 0 (so a value cut in the middle keeps its first bytes).
 TEST_F(PmfFileTest, ShortFilesReadMissingBytesAsZero) {
-    const auto image = Bytes(20, 4);
+    const auto image = Filler(20, 4);
     const auto full = WrittenBytes(&image);
     for (size_t length = 3; length <= full.size(); ++length) {
         SCOPED_TRACE("length " + std::to_string(length));
@@ -254,7 +255,7 @@ TEST_F(PmfFileTest, ShortFilesReadMissingBytesAsZero) {
 // The length field asks for more than the file holds: what is there is read,
 // and no buffer of the asked size is ever reserved.
 TEST_F(PmfFileTest, ImageLengthBeyondTheFileReadsWhatIsThere) {
-    const auto image = Bytes(10, 6);
+    const auto image = Filler(10, 6);
     for (int32_t claimed : {11, 1000000, INT32_MAX}) {
         SCOPED_TRACE("claimed " + std::to_string(claimed));
         auto bytes = WrittenBytes(&image);
@@ -267,7 +268,7 @@ TEST_F(PmfFileTest, ImageLengthBeyondTheFileReadsWhatIsThere) {
 }
 
 TEST_F(PmfFileTest, ImageLengthZeroOrNegativeMeansNoImage) {
-    const auto image = Bytes(10, 6);
+    const auto image = Filler(10, 6);
     for (int32_t claimed : {0, -1, -10, INT32_MIN}) {
         SCOPED_TRACE("claimed " + std::to_string(claimed));
         auto bytes = WrittenBytes(&image);

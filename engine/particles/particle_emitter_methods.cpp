@@ -28,11 +28,4 @@ void FillParticleEmitterMethods(ParticleEmitterMethods& t) {
 
 static_assert(sizeof(ParticleEmitterMethods) == 19 * sizeof(void*), "ParticleEmitter has 19 slots");
 
-// Not built yet: these slots exist and answer 0 until their code lands.
-int32_t EmitterSetup(ParticleEmitter*, const char*, int32_t, float, int32_t, int32_t, int32_t, int32_t, int32_t, float,
-                     float, float, float) {
-    return 0;
-}
-int32_t EmitterLoadFromFile(ParticleEmitter*, const char*) { return 0; }
-
 }  // namespace velmor

@@ -1,0 +1,79 @@
+// Setup and LoadFromFile (slots 2 and 3): the two ways an emitter gets its
+// image and all its settings at once. Both decode with the shared decoder,
+// then replace the texture only when the image decoded.
+#include <IL/il.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "particles/particle_emitter.h"
+#include "particles/pmf_file.h"
+#include "texture/image_decoding.h"
+
+namespace velmor {
+namespace {
+
+// Nearest whole number, halves to even (10.5 gives 10, 11.5 gives 12).
+// Values beyond the int range are clamped and NaN gives 0, where a plain
+// conversion would be undefined.
+int32_t RoundHalfToEven(float value) {
+    if (std::isnan(value)) return 0;
+    const double rounded = std::nearbyint(double(value));  // the default rounding mode: to nearest, ties to even
+    if (rounded <= double(INT32_MIN)) return INT32_MIN;
+    if (rounded >= double(INT32_MAX)) return INT32_MAX;
+    return int32_t(rounded);
+}
+
+}  // namespace
+
+int32_t EmitterSetup(ParticleEmitter* self, const char* imageFile, int32_t emitting, float zoom, int32_t blendMode,
+                     int32_t x, int32_t y, int32_t angle, int32_t angleRange, float speed, float gravity,
+                     float emitTime, float life) {
+    {
+        DecodedImage image;
+        if (image.LoadFile(imageFile)) ReplaceEmitterTexture(self, image);
+    }
+    // The settings are taken whether or not the image loaded.
+    self->speed = speed;
+    self->angle = angle;
+    self->angleRange = angleRange;
+    self->gravity = gravity;
+    self->zoom = zoom;
+    self->life = life;
+    self->x = float(x);
+    self->y = float(y);
+    self->blendMode = blendMode;
+    self->emitting = emitting;
+    self->emitTime = RoundHalfToEven(emitTime);
+    return 0;
+}
+
+// Position, the emitting flag, the timer and live particles belong to the
+// emitter, not to the file, and stay as they are. The embedded image is
+// decoded straight from memory: nothing is written next to the file.
+int32_t EmitterLoadFromFile(ParticleEmitter* self, const char* file) {
+    PmfContents contents;
+    const PmfReadResult result = ReadPmfFile(file, contents);
+    if (result != PmfRead) return result;
+    const PmfSettings& s = contents.settings;
+    self->red = s.red;
+    self->green = s.green;
+    self->blue = s.blue;
+    self->zoom = s.zoom;
+    self->blendMode = s.blendMode;
+    self->angle = s.angle;
+    self->angleRange = s.angleRange;
+    self->speed = s.speed;
+    self->gravity = s.gravity;
+    self->emitTime = s.emitTime;
+    self->life = s.life;
+    if (!contents.image.empty()) {
+        DecodedImage image;
+        if (image.LoadMemory(contents.image.data(), uint32_t(contents.image.size()), IL_TYPE_UNKNOWN)) {
+            ReplaceEmitterTexture(self, image);
+        }
+    }
+    return PmfRead;
+}
+
+}  // namespace velmor
