@@ -54,20 +54,6 @@ PmfSettings SmokeSettings() {
     return s;
 }
 
-void ExpectEmitterHas(const ParticleEmitter& e, const PmfSettings& s) {
-    EXPECT_EQ(e.red, s.red);
-    EXPECT_EQ(e.green, s.green);
-    EXPECT_EQ(e.blue, s.blue);
-    EXPECT_EQ(e.zoom, s.zoom);
-    EXPECT_EQ(e.blendMode, s.blendMode);
-    EXPECT_EQ(e.angle, s.angle);
-    EXPECT_EQ(e.angleRange, s.angleRange);
-    EXPECT_EQ(e.speed, s.speed);
-    EXPECT_EQ(e.gravity, s.gravity);
-    EXPECT_EQ(e.emitTime, s.emitTime);
-    EXPECT_EQ(e.life, s.life);
-}
-
 class ParticleLoadingTest : public EngineWindowTest {
 protected:
     // Draws one particle born at (x, y) standing still, over black.
@@ -207,7 +193,7 @@ TEST_F(ParticleLoadingTest, ThousandBytePngMakesA1052ByteFileThatLoads) {
 
     auto e = NewEmitter();
     EXPECT_EQ(e->methods->LoadFromFile(e.get(), path.c_str()), 1);
-    ExpectEmitterHas(*e, SmokeSettings());
+    ExpectSameSettings(*e, SmokeSettings());
     EXPECT_EQ(e->textureWidth, 16.0f);
     EXPECT_EQ(e->textureHeight, 12.0f);
 
@@ -226,7 +212,7 @@ TEST_F(ParticleLoadingTest, FileWithoutImageSetsEverySettingAndKeepsTheTexture) 
     ASSERT_TRUE(WritePmfFile(path.c_str(), SmokeSettings(), nullptr));
     ASSERT_EQ(fs::file_size(path), 48u);
     EXPECT_EQ(e->methods->LoadFromFile(e.get(), path.c_str()), 1);
-    ExpectEmitterHas(*e, SmokeSettings());
+    ExpectSameSettings(*e, SmokeSettings());
     EXPECT_EQ(e->texture, texture);
     EXPECT_TRUE(glIsTexture(texture));
     EXPECT_EQ(e->textureWidth, 4.0f);
@@ -239,7 +225,7 @@ TEST_F(ParticleLoadingTest, UndecodableImageSetsTheSettingsAndKeepsTheTexture) {
     const std::string path = dir.File("junk.pmf");
     ASSERT_TRUE(WritePmfFile(path.c_str(), SmokeSettings(), &junk));
     EXPECT_EQ(e->methods->LoadFromFile(e.get(), path.c_str()), 1);
-    ExpectEmitterHas(*e, SmokeSettings());
+    ExpectSameSettings(*e, SmokeSettings());
     EXPECT_EQ(e->texture, texture);
     EXPECT_EQ(e->textureWidth, 4.0f);
 }

@@ -9,6 +9,7 @@
 
 #include "particles/pmf_file.h"
 #include "support/image_files.h"
+#include "support/particles.h"
 #include "support/scratch_dir.h"
 
 namespace velmor::test {
@@ -30,20 +31,6 @@ PmfSettings SampleSettings() {
     s.emitTime = 20;
     s.life = 0.75f;
     return s;
-}
-
-void ExpectSameSettings(const PmfSettings& a, const PmfSettings& b) {
-    EXPECT_EQ(a.red, b.red);
-    EXPECT_EQ(a.green, b.green);
-    EXPECT_EQ(a.blue, b.blue);
-    EXPECT_EQ(a.zoom, b.zoom);
-    EXPECT_EQ(a.blendMode, b.blendMode);
-    EXPECT_EQ(a.angle, b.angle);
-    EXPECT_EQ(a.angleRange, b.angleRange);
-    EXPECT_EQ(a.speed, b.speed);
-    EXPECT_EQ(a.gravity, b.gravity);
-    EXPECT_EQ(a.emitTime, b.emitTime);
-    EXPECT_EQ(a.life, b.life);
 }
 
 std::vector<uint8_t> Filler(size_t count, uint8_t seed) {

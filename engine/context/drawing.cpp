@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "context/unit_quad.h"
 #include "context/vel.h"
 
 namespace velmor {
@@ -68,16 +69,7 @@ int32_t VelDrawRect(Vel*, int32_t x, int32_t y, int32_t width, int32_t height, f
     glColor4f(red, green, blue, alpha);
     glTranslatef(float(x), float(y), 0.0f);
     glScalef(float(width), float(height), 0.0f);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex3f(0.0f, 0.0f, 0.0f);
-    glTexCoord2f(0.0f, 1.0f);
-    glVertex3f(0.0f, 1.0f, 0.0f);
-    glTexCoord2f(1.0f, 1.0f);
-    glVertex3f(1.0f, 1.0f, 0.0f);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex3f(1.0f, 0.0f, 0.0f);
-    glEnd();
+    DrawUnitQuad();
     glPopMatrix();
     return 0;
 }

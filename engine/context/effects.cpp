@@ -7,25 +7,11 @@
 #include <GL/gl.h>
 
 #include "context/library.h"
+#include "context/unit_quad.h"
 #include "context/vel.h"
 
 namespace velmor {
 namespace {
-
-// The unit square, clockwise on screen as face culling wants it, its texture
-// coordinates the vertex coordinates shifted by (s, t).
-void UnitQuad(float s, float t) {
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f + s, 0.0f + t);
-    glVertex3f(0.0f, 0.0f, 0.0f);
-    glTexCoord2f(0.0f + s, 1.0f + t);
-    glVertex3f(0.0f, 1.0f, 0.0f);
-    glTexCoord2f(1.0f + s, 1.0f + t);
-    glVertex3f(1.0f, 1.0f, 0.0f);
-    glTexCoord2f(1.0f + s, 0.0f + t);
-    glVertex3f(1.0f, 0.0f, 0.0f);
-    glEnd();
-}
 
 // The copy redefines level 0 each time: RGB, no alpha, so the texture's
 // opacity is the current colour's alpha alone.
@@ -71,7 +57,7 @@ int32_t VelMotionBlur(Vel* self, float alpha) {
     BeginScreenQuads(self, side, side);
     glColor4f(1.0f, 1.0f, 1.0f, alpha);
     // Last frame's capture over this frame's scene ...
-    UnitQuad(0.0f, 0.0f);
+    DrawUnitQuad(0.0f, 0.0f);
     EndScreenQuads();
     // ... and the blended result becomes the next frame's trail.
     CopyScreen(side, side);
@@ -92,7 +78,7 @@ int32_t VelBlurScreen(Vel* self, int32_t passes) {
         for (int j = 0; j < 2; ++j) {
             for (int k = 0; k < 2; ++k) {
                 glColor4f(1.0f, 1.0f, 1.0f, 1.0f / float(n + 1));
-                UnitQuad((float(j) - 0.5f) / float(width), (float(k) - 0.5f) / float(height));
+                DrawUnitQuad((float(j) - 0.5f) / float(width), (float(k) - 0.5f) / float(height));
                 ++n;
             }
         }

@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include "context/engine_heap.h"
+#include "context/unit_quad.h"
 #include "particles/particle_emitter.h"
 
 namespace velmor {
@@ -22,17 +23,7 @@ void DrawParticle(const ParticleEmitter& emitter, const Particle& particle) {
     glTranslatef(particle.x, particle.y, 0.0f);
     glScalef(emitter.textureWidth * emitter.zoom, emitter.textureHeight * emitter.zoom, 0.0f);
     glBlendFunc(GL_SRC_ALPHA, emitter.blendMode == 1 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    // Clockwise on screen, as the context's culling of front faces requires.
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex3f(0.0f, 0.0f, 0.0f);
-    glTexCoord2f(0.0f, 1.0f);
-    glVertex3f(0.0f, 1.0f, 0.0f);
-    glTexCoord2f(1.0f, 1.0f);
-    glVertex3f(1.0f, 1.0f, 0.0f);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex3f(1.0f, 0.0f, 0.0f);
-    glEnd();
+    DrawUnitQuad();
     glDisable(GL_BLEND);
     glPopMatrix();
 }
