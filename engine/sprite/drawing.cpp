@@ -1,0 +1,86 @@
+// Drawing a sprite: the whole image (Draw) or one cell of its frame grid
+// (DrawFrame), as one blended, tinted quad. Both leave the matrix mode at
+// GL_TEXTURE; every drawing operation selects the mode it needs first.
+#include <GL/gl.h>
+
+#include "sprite/sprite.h"
+
+namespace velmor {
+
+namespace {
+
+// Texture-space ratios are taken against the image size. A sprite that has
+// never loaded an image has size 0; it gets ratio 0 rather than a matrix full
+// of NaN.
+float Ratio(float part, float whole) { return whole != 0.0f ? part / whole : 0.0f; }
+
+void PushScrolledTextureMatrix(const Sprite* self) {
+    glMatrixMode(GL_TEXTURE);
+    glPushMatrix();
+    glTranslatef(Ratio(self->scrollX, self->width), Ratio(self->scrollY, self->height), 0.0f);
+}
+
+// The quad w x h (before zoom) at the sprite's position, rotated clockwise
+// about its centre; pops the texture matrix pushed before it.
+void DrawQuad(const Sprite* self, float w, float h) {
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glEnable(GL_BLEND);
+
+    const float width = w * self->zoom, height = h * self->zoom;
+    glTranslatef(self->x + width / 2.0f, self->y + height / 2.0f, 0.0f);
+    glRotatef(-self->rotation, 0.0f, 0.0f, 1.0f);
+    glTranslatef(-width / 2.0f, -height / 2.0f, 0.0f);
+    glScalef(width, height, 0.0f);
+
+    glBindTexture(GL_TEXTURE_2D, self->texture);
+    if (self->blendMode == 1)
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(self->red, self->green, self->blue, self->alpha);
+
+    // Clockwise on screen, the winding the engine's face culling keeps.
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex3f(0.0f, 0.0f, 0.0f);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex3f(0.0f, 1.0f, 0.0f);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex3f(1.0f, 1.0f, 0.0f);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex3f(1.0f, 0.0f, 0.0f);
+    glEnd();
+
+    glDisable(GL_BLEND);
+    glPopMatrix();
+    glMatrixMode(GL_TEXTURE);
+    glPopMatrix();
+}
+
+}  // namespace
+
+int32_t SpriteDraw(Sprite* self, int32_t x, int32_t y) {
+    self->x = float(x);
+    self->y = float(y);
+    PushScrolledTextureMatrix(self);
+    DrawQuad(self, self->width, self->height);
+    return 0;
+}
+
+// Columns and rows past the image's edge wrap through the repeating texture,
+// and a frame larger than the image tiles it.
+int32_t SpriteDrawFrame(Sprite* self, int32_t x, int32_t y, int32_t column, int32_t row) {
+    self->frameColumn = column;
+    self->frameRow = row;
+    self->x = float(x);
+    self->y = float(y);
+    PushScrolledTextureMatrix(self);
+    const float cellS = Ratio(self->frameWidth, self->width), cellT = Ratio(self->frameHeight, self->height);
+    glTranslatef(cellS * float(column), cellT * float(row), 0.0f);
+    glScalef(cellS, cellT, 0.0f);
+    DrawQuad(self, self->frameWidth, self->frameHeight);
+    return 0;
+}
+
+}  // namespace velmor

@@ -1,0 +1,27 @@
+#include "texture/power_of_two.h"
+
+#include <cmath>
+
+namespace velmor {
+
+namespace {
+float Log2Single(int32_t n) { return std::log(float(n)) / std::log(2.0f); }
+}  // namespace
+
+bool IsPowerOfTwo(int32_t n) {
+    if (n < 1) return false;
+    const int exponent = int(std::ceil(Log2Single(n)));
+    return exponent < 31 && n == (int32_t(1) << exponent);
+}
+
+int32_t NearestPowerOfTwo(int32_t a, int32_t b) {
+    const int32_t m = a > b ? a : b;
+    // Below 1 the logarithm has no finite value; the smallest texture side serves.
+    if (m <= 1) return 1;
+    const float k = std::ceil(Log2Single(m));
+    const double distance = double(k) - std::log(double(m)) / std::log(2.0);
+    const float exponent = distance >= 0.5 ? std::floor(Log2Single(m)) : k;
+    return int32_t(std::lround(std::pow(2.0, double(exponent))));
+}
+
+}  // namespace velmor
