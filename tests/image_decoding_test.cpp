@@ -27,55 +27,17 @@ ImagePixel PixelAt(const DecodedImage& image, int x, int y) {
     return bgr ? ImagePixel{p[2], p[1], p[0], a} : ImagePixel{p[0], p[1], p[2], a};
 }
 
-ImagePixel Grey(ImagePixel p, bool keepAlpha) {
-    const uint8_t v = uint8_t((p.r + p.g + p.b + 1) / 3);
-    return {v, v, v, keepAlpha ? p.a : uint8_t(255)};
-}
-
-struct FormatCase {
-    const char* name;
-    const char* fileName;
-    Bytes bytes;
-    uint32_t sourceFormat;
-    int bytesPerPixel;
-    // What the picture's pixel becomes in this format.
-    ImagePixel (*expected)(ImagePixel);
-};
-
-ImagePixel Opaque(ImagePixel p) { return {p.r, p.g, p.b, 255}; }
-ImagePixel Same(ImagePixel p) { return p; }
-ImagePixel GreyOpaque(ImagePixel p) { return Grey(p, false); }
-ImagePixel GreyWithAlpha(ImagePixel p) { return Grey(p, true); }
-
-std::vector<FormatCase> FormatCases() {
-    return {
-        {"png_rgb", "picture.png", EncodePng(W, H, Picture, PngKind::Rgb), GL_RGB, 3, Opaque},
-        {"png_rgba", "picture.png", EncodePng(W, H, Picture, PngKind::Rgba), GL_RGBA, 4, Same},
-        {"tga24_bottom_left", "picture.tga", EncodeTga(W, H, Picture, 24, TgaOrigin::BottomLeft), GL_BGR, 3, Opaque},
-        {"tga24_top_left", "picture.tga", EncodeTga(W, H, Picture, 24, TgaOrigin::TopLeft), GL_BGR, 3, Opaque},
-        {"tga32_bottom_left", "picture.tga", EncodeTga(W, H, Picture, 32, TgaOrigin::BottomLeft), GL_BGRA, 4, Same},
-        {"tga32_top_left", "picture.tga", EncodeTga(W, H, Picture, 32, TgaOrigin::TopLeft), GL_BGRA, 4, Same},
-        {"bmp24", "picture.bmp", EncodeBmp(W, H, Picture, 24), GL_BGR, 3, Opaque},
-        // DevIL reads a 32-bit BMP without its alpha.
-        {"bmp32", "picture.bmp", EncodeBmp(W, H, Picture, 32), GL_BGR, 3, Opaque},
-        // Formats without a direct upload arrive as RGBA.
-        {"png_grey", "picture.png", EncodePng(W, H, Picture, PngKind::Grey), GL_RGBA, 4, GreyOpaque},
-        {"png_grey_alpha", "picture.png", EncodePng(W, H, Picture, PngKind::GreyAlpha), GL_RGBA, 4, GreyWithAlpha},
-        {"png_palette", "picture.png", EncodePng(W, H, Picture, PngKind::Palette), GL_RGBA, 4, Same},
-        {"png_16_bit", "picture.png", EncodePng(W, H, Picture, PngKind::Rgb16), GL_RGBA, 4, Opaque},
-    };
-}
-
-void ExpectPicture(const DecodedImage& image, const FormatCase& c) {
+void ExpectPicture(const DecodedImage& image, const FixtureFormat& c) {
     ASSERT_EQ(image.Width(), W);
     ASSERT_EQ(image.Height(), H);
-    EXPECT_EQ(image.SourceFormat(), c.sourceFormat);
-    EXPECT_EQ(image.BytesPerPixel(), c.bytesPerPixel);
-    EXPECT_EQ(image.InternalFormat(), c.bytesPerPixel == 4 ? GL_RGBA : GL_RGB);
-    EXPECT_EQ(image.HasAlpha(), c.bytesPerPixel == 4);
+    const bool fourBytes = c.decodedFormat == GL_RGBA || c.decodedFormat == GL_BGRA;
+    EXPECT_EQ(image.SourceFormat(), c.decodedFormat);
+    EXPECT_EQ(image.BytesPerPixel(), fourBytes ? 4 : 3);
+    EXPECT_EQ(image.InternalFormat(), fourBytes ? GL_RGBA : GL_RGB);
+    EXPECT_EQ(image.HasAlpha(), fourBytes);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            const ImagePixel got = PixelAt(image, x, y), want = c.expected(Picture(x, y));
+            const ImagePixel got = PixelAt(image, x, y), want = c.Stored(Picture(x, y));
             if (got == want) continue;
             ADD_FAILURE() << "first wrong pixel (" << x << ", " << y << "): got " << int(got.r) << "," << int(got.g)
                           << "," << int(got.b) << "," << int(got.a) << ", want " << int(want.r) << "," << int(want.g)
@@ -85,7 +47,7 @@ void ExpectPicture(const DecodedImage& image, const FormatCase& c) {
 }
 
 TEST(ImageDecodingTest, EveryFixtureFormatArrivesBottomRowFirstWithItsChannels) {
-    for (const FormatCase& c : FormatCases()) {
+    for (const FixtureFormat& c : EveryFixtureFormat(W, H, Picture)) {
         SCOPED_TRACE(c.name);
         const FixtureFile file(c.fileName, c.bytes);
         DecodedImage fromFile;
@@ -110,7 +72,7 @@ TEST(ImageDecodingTest, MemoryWithAnExplicitTypeAndFileNamesWithBackslashes) {
     std::replace(windowsStyle.begin(), windowsStyle.end(), '/', '\\');
     DecodedImage fromFile;
     ASSERT_TRUE(fromFile.LoadFile(windowsStyle.c_str()));
-    EXPECT_EQ(PixelAt(fromFile, W - 1, H - 1), Opaque(TopRight));
+    EXPECT_EQ(PixelAt(fromFile, W - 1, H - 1), (ImagePixel{TopRight.r, TopRight.g, TopRight.b, 255}));
 }
 
 TEST(ImageDecodingTest, UndecodableInputFailsAndLeavesNothingReadable) {

@@ -1,5 +1,7 @@
 #include "support/image_files.h"
 
+#include <GL/gl.h>
+#include <GL/glext.h>
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
@@ -180,6 +182,31 @@ Bytes EncodeBmp(int width, int height, const PixelSource& pixel, int bits) {
         out.resize(rowStart + size_t(stride), 0);
     }
     return out;
+}
+
+ImagePixel FixtureFormat::Stored(ImagePixel p) const {
+    if (grey) p.r = p.g = p.b = GreyOf(p);
+    if (!keepsAlpha) p.a = 255;
+    return p;
+}
+
+std::vector<FixtureFormat> EveryFixtureFormat(int w, int h, const PixelSource& pixel) {
+    const auto tga = [&](int bits, TgaOrigin origin) { return EncodeTga(w, h, pixel, bits, origin); };
+    return {
+        {"png_rgb", "picture.png", EncodePng(w, h, pixel, PngKind::Rgb), false, false, GL_RGB},
+        {"png_rgba", "picture.png", EncodePng(w, h, pixel, PngKind::Rgba), true, false, GL_RGBA},
+        {"tga24_bottom_left", "picture.tga", tga(24, TgaOrigin::BottomLeft), false, false, GL_BGR},
+        {"tga24_top_left", "picture.tga", tga(24, TgaOrigin::TopLeft), false, false, GL_BGR},
+        {"tga32_bottom_left", "picture.tga", tga(32, TgaOrigin::BottomLeft), true, false, GL_BGRA},
+        {"tga32_top_left", "picture.tga", tga(32, TgaOrigin::TopLeft), true, false, GL_BGRA},
+        {"bmp24", "picture.bmp", EncodeBmp(w, h, pixel, 24), false, false, GL_BGR},
+        {"bmp32", "picture.bmp", EncodeBmp(w, h, pixel, 32), false, false, GL_BGR},
+        // Formats without a direct upload arrive as RGBA.
+        {"png_grey", "picture.png", EncodePng(w, h, pixel, PngKind::Grey), false, true, GL_RGBA},
+        {"png_grey_alpha", "picture.png", EncodePng(w, h, pixel, PngKind::GreyAlpha), true, true, GL_RGBA},
+        {"png_palette", "picture.png", EncodePng(w, h, pixel, PngKind::Palette), true, false, GL_RGBA},
+        {"png_16_bit", "picture.png", EncodePng(w, h, pixel, PngKind::Rgb16), false, false, GL_RGBA},
+    };
 }
 
 std::string FixturePath(const std::string& name) {

@@ -47,6 +47,20 @@ Bytes EncodeTga(int width, int height, const PixelSource& pixel, int bits, TgaOr
 // Uncompressed bottom-up BMP, 24 or 32 bits per pixel (rows padded to 4 bytes).
 Bytes EncodeBmp(int width, int height, const PixelSource& pixel, int bits);
 
+// One picture in every fixture format above, for tests that check a loader
+// against all of them.
+struct FixtureFormat {
+    const char* name;
+    const char* fileName;  // a name with the format's extension
+    Bytes bytes;
+    bool keepsAlpha;         // the picture's alpha survives (DevIL drops it from 32-bit BMP)
+    bool grey;               // stored as grey (the average of r, g and b)
+    uint32_t decodedFormat;  // the GL source format the engine decodes it to
+    // The picture's pixel as it comes back from the file.
+    ImagePixel Stored(ImagePixel p) const;
+};
+std::vector<FixtureFormat> EveryFixtureFormat(int width, int height, const PixelSource& pixel);
+
 // A fresh path in the test's temporary directory ending in `name`.
 std::string FixturePath(const std::string& name);
 // Writes `bytes` to `path`; fails the running test when that is impossible.
