@@ -3,6 +3,7 @@
 // GL_TEXTURE; every drawing operation selects the mode it needs first.
 #include <GL/gl.h>
 
+#include "context/unit_quad.h"
 #include "sprite/sprite.h"
 
 namespace velmor {
@@ -40,17 +41,7 @@ void DrawQuad(const Sprite* self, float w, float h) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glColor4f(self->red, self->green, self->blue, self->alpha);
 
-    // Clockwise on screen, the winding the engine's face culling keeps.
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex3f(0.0f, 0.0f, 0.0f);
-    glTexCoord2f(0.0f, 1.0f);
-    glVertex3f(0.0f, 1.0f, 0.0f);
-    glTexCoord2f(1.0f, 1.0f);
-    glVertex3f(1.0f, 1.0f, 0.0f);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex3f(1.0f, 0.0f, 0.0f);
-    glEnd();
+    DrawUnitQuad();
 
     glDisable(GL_BLEND);
     glPopMatrix();
