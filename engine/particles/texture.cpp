@@ -5,27 +5,10 @@
 
 #include "particles/particle_emitter.h"
 #include "texture/image_decoding.h"
+#include "texture/pixel_store.h"
+#include "texture/texture_filter.h"
 
 namespace velmor {
-namespace {
-
-// Rows of three-byte pixels are not 4-byte aligned in general.
-class UnpackAlignmentOne {
-public:
-    UnpackAlignmentOne() {
-        glGetIntegerv(GL_UNPACK_ALIGNMENT, &previous_);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    }
-    ~UnpackAlignmentOne() { glPixelStorei(GL_UNPACK_ALIGNMENT, previous_); }
-    UnpackAlignmentOne(const UnpackAlignmentOne&) = delete;
-    UnpackAlignmentOne& operator=(const UnpackAlignmentOne&) = delete;
-
-private:
-    GLint previous_ = 4;
-};
-
-}  // namespace
-
 void ReplaceEmitterTexture(ParticleEmitter* self, const DecodedImage& image) {
     if (self->texture != 0) {
         const GLuint old = self->texture;
@@ -38,7 +21,7 @@ void ReplaceEmitterTexture(ParticleEmitter* self, const DecodedImage& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     {
-        UnpackAlignmentOne alignment;
+        const ScopedPixelAlignment alignment;
         // Bottom row first, so the image's first row runs along the bottom edge of each quad.
         glTexImage2D(GL_TEXTURE_2D, 0, image.InternalFormat(), image.Width(), image.Height(), 0,
                      image.SourceFormat(), GL_UNSIGNED_BYTE, image.Pixels());
@@ -48,10 +31,7 @@ void ReplaceEmitterTexture(ParticleEmitter* self, const DecodedImage& image) {
 }
 
 int32_t EmitterSetQuality(ParticleEmitter* self, int32_t quality) {
-    const GLint filter = quality == 1 ? GL_LINEAR : GL_NEAREST;
-    glBindTexture(GL_TEXTURE_2D, self->texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    SetTextureFilter(self->texture, quality);
     return 0;
 }
 
