@@ -1,5 +1,7 @@
 #include "text/font.h"
 
+#include "context/vel.h"
+
 namespace velmor {
 
 const FontMethods* FontTable = nullptr;
@@ -13,10 +15,14 @@ void FillFontMethods(FontMethods& t) {
 
 static_assert(sizeof(FontMethods) == 4 * sizeof(void*), "Font has 4 slots");
 
-// Not built yet: these slots exist and answer 0 until their code lands.
-int32_t FontInit(Font*, Vel*) { return 0; }
-int32_t FontLoadFont(Font*, const char*, int32_t, uint8_t, uint8_t, uint8_t) { return 0; }
+int32_t FontInit(Font* self, Vel* context) {
+    if (context) self->deviceContext = context->methods->GetDeviceContext(context);
+    return 0;
+}
+
 uint32_t FontGetListBase(Font* self) { return self->listBase; }
+
+// The lists belong to the GL context and outlive the Font.
 int32_t FontFree(Font*) { return 0; }
 
 }  // namespace velmor
