@@ -1,5 +1,4 @@
 #include "texture/material.h"
-#include "texture/material_list.h"
 
 namespace velmor {
 
@@ -13,10 +12,7 @@ void FillMaterialMethods(MaterialMethods& t) {
 
 static_assert(sizeof(MaterialMethods) == 3 * sizeof(void*), "Material has 3 slots");
 
-// Not built yet: these slots exist and answer 0 until their code lands.
-void CreateMaterialList() {}
+// A material is only its address until Load.
 int32_t MaterialInit(Material*) { return 0; }
-int32_t MaterialFree(Material*) { return 0; }
-int32_t MaterialLoad(Material*, const char*) { return 0; }
 
 }  // namespace velmor
