@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "sprite/sprite.h"
+#include "support/recording_sprite.h"
 #include "support/temp_files.h"
 #include "texture/material.h"
 #include "texture/material_list.h"
@@ -17,49 +17,10 @@
 namespace velmor::test {
 namespace {
 
-// ---- a sprite whose setters write down what they were asked -----------------
-
-std::vector<std::string> calls;
-
-template <class... Args>
-void Record(const char* name, Args... args) {
-    std::ostringstream out;
-    out << name << '(';
-    const char* separator = "";
-    ((out << separator << args, separator = ","), ...);
-    out << ')';
-    calls.push_back(out.str());
-}
-
-const SpriteMethods* RecordingMethods() {
-    static SpriteMethods table = [] {
-        SpriteMethods t{};
-        FillSpriteMethods(t);
-        t.SetColor = [](Sprite*, float r, float g, float b) { Record("SetColor", r, g, b); return 0; };
-        t.LoadFromFile = [](Sprite*, const char* file, int32_t blend, uint8_t pow2) {
-            Record("LoadFromFile", file, blend, int(pow2));
-            return 1;
-        };
-        t.SetMaskColor = [](Sprite*, int32_t r, int32_t g, int32_t b, int32_t a) {
-            Record("SetMaskColor", r, g, b, a);
-            return 0;
-        };
-        t.SetFrameSize = [](Sprite*, int32_t w, int32_t h) { Record("SetFrameSize", w, h); return 0; };
-        t.SetAlpha = [](Sprite*, float a) { Record("SetAlpha", a); return 0; };
-        t.SetRotation = [](Sprite*, int32_t d) { Record("SetRotation", d); return 0; };
-        t.SetZoom = [](Sprite*, float z) { Record("SetZoom", z); return 0; };
-        t.SetBlendMode = [](Sprite*, int32_t mode) { Record("SetBlendMode", mode); return 0; };
-        t.SetQuality = [](Sprite*, int32_t q) { Record("SetQuality", q); return 0; };
-        return t;
-    }();
-    return &table;
-}
-
 class MaterialTest : public testing::Test {
 protected:
     void SetUp() override {
-        calls.clear();
-        recorder.methods = RecordingMethods();
+        recorder.methods = RecordingSpriteMethods();
     }
 
     void TearDown() override {
@@ -83,12 +44,12 @@ protected:
 
     // The calls ApplyMaterial makes for `name`.
     std::vector<std::string> Apply(Material* material, const char* name) {
-        calls.clear();
+        TakeSpriteCalls();
         recorder.methods->ApplyMaterial(&recorder, material, name);
-        return calls;
+        return TakeSpriteCalls();
     }
 
-    using Calls = std::vector<std::string>;
+    using Calls = SpriteCalls;
 
     TempDirectory dir;
     std::vector<Material*> materials;

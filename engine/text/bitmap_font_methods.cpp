@@ -13,13 +13,7 @@ void FillBitmapFontMethods(BitmapFontMethods& t) {
 
 static_assert(sizeof(BitmapFontMethods) == 4 * sizeof(void*), "BitmapFont has 4 slots");
 
-// Not built yet: these slots exist and answer 0 until their code lands.
+// The record starts zero-filled, which is all a font needs before Load.
 int32_t BitmapFontInit(BitmapFont*) { return 0; }
-int32_t BitmapFontFree(BitmapFont*) { return 0; }
-int32_t BitmapFontLoad(BitmapFont*, const char*, int32_t, int32_t, const int8_t*, int32_t, int32_t, int32_t, float,
-                       float) {
-    return 0;
-}
-int32_t BitmapFontDrawText(BitmapFont*, const char*, int32_t, int32_t) { return 0; }
 
 }  // namespace velmor
