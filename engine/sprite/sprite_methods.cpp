@@ -42,11 +42,4 @@ void FillSpriteMethods(SpriteMethods& t) {
 
 static_assert(sizeof(SpriteMethods) == 33 * sizeof(void*), "Sprite has 33 slots");
 
-// Not built yet: collision and screen capture. These slots exist
-// and answer 0 until their code lands.
-int32_t SpriteCreateTexture(Sprite*, int32_t, int32_t) { return 0; }
-int32_t SpriteCollide(Sprite*, Sprite*) { return 0; }
-int32_t SpritePixelCollide(Sprite*, Sprite*) { return 0; }
-int32_t SpriteCaptureScreen(Sprite*, int32_t, int32_t, int32_t, int32_t) { return 0; }
-
 }  // namespace velmor
