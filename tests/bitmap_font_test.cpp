@@ -1,6 +1,7 @@
 // Bitmap fonts: the owned glyph sprite, the copied advances and the pen that
 // moves by the rounded, zoomed advance. The pen is checked exactly through a
 // sprite table that writes down each call the font makes.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +10,8 @@
 
 #include "context/engine_heap.h"
 #include "sprite/sprite.h"
+#include "support/engine_window.h"
+#include "support/image_files.h"
 #include "support/recording_sprite.h"
 #include "text/bitmap_font.h"
 
@@ -137,6 +140,98 @@ TEST_F(BitmapFontPenTest, TheGlyphSpriteIsFreedOnReloadAndDelete) {
     EXPECT_EQ(velDeleteBitmapFont(other), 0);
     EXPECT_EQ(TakeSpriteCalls(), Calls{"Free()"});
     EXPECT_EQ(EngineHeap::LiveBlocks(), live);
+}
+
+// ---- on screen, with the real sprite ---------------------------------------------
+
+// A sheet of four 8 x 8 cells, each a solid square inside a 2-pixel magenta
+// frame: cell 0 blue, 1 red, 2 green, 3 white. The texture repeats, so code c
+// shows cell c mod 4: 'A' (65) is red, 'B' (66) green.
+Bytes GlyphSheet() {
+    const ImagePixel inks[4] = {{0, 0, 255}, {255, 0, 0}, {0, 255, 0}, {255, 255, 255}};
+    return EncodeBmp(32, 8, [&](int x, int y) {
+        const int cx = x % 8;
+        const bool frame = cx < 2 || cx > 5 || y < 2 || y > 5;
+        return frame ? ImagePixel{255, 0, 255} : inks[x / 8];
+    }, 24);
+}
+
+class BitmapFontScreenTest : public EngineWindowTest {
+protected:
+    void SetUp() override {
+        EngineWindowTest::SetUp();
+        font = velCreateBitmapFont();
+        ASSERT_NE(font, nullptr);
+        std::memset(advances, 0, sizeof advances);
+    }
+
+    void TearDown() override {
+        velDeleteBitmapFont(font);
+        EngineWindowTest::TearDown();
+    }
+
+    void Load(float zoom, float alpha = 1.0f) {
+        font->methods->Load(font, sheet.c_str(), 8, 8, advances, 255, 0, 255, alpha, zoom);
+    }
+
+    FixtureFile sheet{"glyphs.bmp", GlyphSheet()};
+    BitmapFont* font = nullptr;
+    int8_t advances[256];
+};
+
+TEST_F(BitmapFontScreenTest, GlyphCellsLandAtThePen) {
+    advances['A'] = 20;
+    Load(2.0f);
+    font->methods->DrawText(font, "AB", 100, 568);
+    const Rgba red{255, 0, 0, -1}, green{0, 255, 0, -1}, black{0, 0, 0, -1};
+    // Each cell is 16 x 16 at zoom 2; its square covers the middle 8 x 8.
+    EXPECT_PIXEL_NEAR(ReadPixel(108, 576), red, 2);
+    EXPECT_PIXEL_NEAR(ReadPixel(148, 576), green, 2);
+    Box a{}, b{};
+    ASSERT_TRUE(FindBoundingBox(90, 560, 40, 40, Rgba{0, 0, 0, -1}, a));
+    ASSERT_TRUE(FindBoundingBox(130, 560, 40, 40, Rgba{0, 0, 0, -1}, b));
+    EXPECT_EQ(b.left - a.left, 40);
+    EXPECT_EQ(b.bottom, a.bottom);
+    // The magenta frame is keyed out: only the squares show.
+    EXPECT_NEAR(a.right - a.left + 1, 8, 2);
+    EXPECT_PIXEL_NEAR(ReadPixel(101, 569), black, 0);
+    EXPECT_PIXEL_NEAR(ReadPixel(125, 576), black, 0);
+
+    // The sprite keeps the position of the last glyph: 101 + 10.5 -> 112.
+    advances['A'] = 7;
+    Load(1.5f);
+    font->methods->DrawText(font, "AA", 101, 0);
+    Sprite* glyphs = font->glyphSprite;
+    EXPECT_EQ(glyphs->methods->GetPositionX(glyphs), 112);
+    EXPECT_EQ(glyphs->methods->GetFrameColumn(glyphs), 'A');
+}
+
+TEST_F(BitmapFontScreenTest, ReloadAndDeleteReleaseTheSheet) {
+    Load(1.0f);
+    const uint32_t first = font->glyphSprite->texture;
+    ASSERT_NE(first, 0u);
+    EXPECT_TRUE(glIsTexture(first));
+    Load(1.0f);
+    const uint32_t second = font->glyphSprite->texture;
+    EXPECT_FALSE(glIsTexture(first));
+    EXPECT_TRUE(glIsTexture(second));
+    velDeleteBitmapFont(font);
+    font = nullptr;
+    EXPECT_FALSE(glIsTexture(second));
+}
+
+TEST_F(BitmapFontScreenTest, AMissingSheetStillConfiguresTheFont) {
+    advances['A'] = 10;
+    font->methods->Load(font, "no such sheet.bmp", 8, 8, advances, 255, 0, 255, 0.5f, 2.0f);
+    Sprite* glyphs = font->glyphSprite;
+    ASSERT_NE(glyphs, nullptr);
+    EXPECT_EQ(glyphs->texture, 0u);
+    EXPECT_EQ(glyphs->frameWidth, 8.0f);
+    EXPECT_EQ(glyphs->zoom, 2.0f);
+    EXPECT_EQ(glyphs->alpha, 0.5f);
+    EXPECT_EQ(font->advances['A'], 10);
+    font->methods->DrawText(font, "AAAA", 100, 100);
+    EXPECT_EQ(glyphs->methods->GetPositionX(glyphs), 160);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // block's settings. The settings are seen twice: as the calls ApplyMaterial
 // makes through a sprite's method table (order and arguments), and on a real
 // sprite through its getters and pixels.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "sprite/sprite.h"
+#include "support/engine_window.h"
+#include "support/image_files.h"
 #include "support/recording_sprite.h"
 #include "support/temp_files.h"
 #include "texture/material.h"
@@ -344,6 +347,114 @@ TEST_F(MaterialTest, TwoMaterialsOnOneFileKeepTheirOwnEntries) {
     EXPECT_EQ(Apply(second, "glow"), (Calls{"SetZoom(2)", "SetZoom(2)"}));
     velDeleteMaterial(second);
     EXPECT_EQ(MaterialList().size(), before - 3);
+}
+
+// ---- on a real sprite ------------------------------------------------------------
+
+// A 48 x 20 image, black on the left half and red on the right: not a power
+// of two, so a material's texture load resamples it.
+Bytes HalfBlackHalfRed() {
+    return EncodeBmp(48, 20, [](int x, int) { return x < 24 ? ImagePixel{0, 0, 0} : ImagePixel{255, 0, 0}; }, 24);
+}
+
+class MaterialSpriteTest : public EngineWindowTest {
+protected:
+    void SetUp() override {
+        EngineWindowTest::SetUp();
+        sprite = velCreateSprite();
+        ASSERT_NE(sprite, nullptr);
+        material = velCreateMaterial();
+        ASSERT_NE(material, nullptr);
+    }
+
+    void TearDown() override {
+        velDeleteMaterial(material);
+        velDeleteSprite(sprite);
+        EngineWindowTest::TearDown();
+    }
+
+    // Loads one block named "m" with the image as its texture line and
+    // `body` around it, then applies it to the sprite.
+    void Apply(const std::string& before, const std::string& after = "") {
+        const std::string text = "m{\n" + before + "texture \"" + image.Path() + "\"\n" + after + "}\n";
+        material->methods->Load(material, files.Write("m.txt", text).c_str());
+        sprite->methods->ApplyMaterial(sprite, material, "m");
+    }
+
+    FixtureFile image{"half.bmp", HalfBlackHalfRed()};
+    TempDirectory files;
+    Sprite* sprite = nullptr;
+    Material* material = nullptr;
+};
+
+TEST_F(MaterialSpriteTest, ATextureOnlyBlockLoadsResampledAndLeavesTheRest) {
+    const SpriteMethods* s = sprite->methods;
+    s->SetZoom(sprite, 2.0f);
+    s->SetAlpha(sprite, 0.5f);
+    s->SetColor(sprite, 0.5f, 0.25f, 1.0f);
+    s->SetRotation(sprite, 30);
+    s->SetBlendMode(sprite, 1);
+    Apply("");
+    EXPECT_EQ(s->GetWidth(sprite), 48);
+    EXPECT_EQ(s->GetHeight(sprite), 20);
+    const int side = s->GetTextureWidth(sprite);
+    EXPECT_EQ(s->GetTextureHeight(sprite), side);
+    EXPECT_TRUE(side > 0 && (side & (side - 1)) == 0) << side;
+    EXPECT_EQ(sprite->blendMode, 0) << "the load writes blend mode 0";
+    EXPECT_EQ(sprite->zoom, 2.0f);
+    EXPECT_EQ(sprite->alpha, 0.5f);
+    EXPECT_EQ(sprite->red, 0.5f);
+    EXPECT_EQ(sprite->green, 0.25f);
+    EXPECT_EQ(sprite->blue, 1.0f);
+    EXPECT_EQ(sprite->rotation, 30.0f);
+    EXPECT_EQ(s->HasFrames(sprite), 0);
+}
+
+TEST_F(MaterialSpriteTest, SettingsShowOnScreen) {
+    const Rgba grey{128, 128, 128, -1}, black{0, 0, 0, -1}, red{255, 0, 0, -1};
+    const struct {
+        const char* what;
+        const char* before;
+        const char* after;
+        Rgba left, right;
+    } cases[] = {
+        {"texture only", "", "", black, red},
+        {"blend mode 1 after the texture adds", "", "blendmode \"1\"\n", grey, {255, 128, 128, -1}},
+        {"blend mode 1 before the texture still adds", "blendmode \"1\"\n", "", grey, {255, 128, 128, -1}},
+        {"mask colour keyed into the loaded image", "maskcolor \"0\",\"0\",\"0\",\"0\"\n", "", grey, red},
+        {"two-value colour leaves blue 0", "color \"0.5\",\"1\"\n", "", black, {128, 0, 0, -1}},
+        {"alpha without quotes hides the sprite", "\talpha 1\n", "", grey, grey},
+        {"capital keyword is not a keyword", "COLOR \"0\",\"0\",\"0\"\n", "", black, red},
+        {"tab then spaces is not a key line", "\t  alpha \"0\"\n", "", black, red},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        velDeleteSprite(sprite);
+        velDeleteMaterial(material);
+        sprite = velCreateSprite();
+        material = velCreateMaterial();
+        Apply(c.before, c.after);
+        Clear(0.5f, 0.5f, 0.5f);
+        sprite->methods->Draw(sprite, 100, 100);
+        EXPECT_PIXEL_NEAR(ReadPixel(110, 110), c.left, 2);
+        EXPECT_PIXEL_NEAR(ReadPixel(138, 110), c.right, 2);
+        EXPECT_PIXEL_NEAR(ReadPixel(160, 110), grey, 0);
+    }
+}
+
+TEST_F(MaterialSpriteTest, FramesRotationAndQualityReachTheSprite) {
+    Apply("animmode \"16\",\"10\"\nrotation \"89.5\"\nzoom \"0.5\"\n", "quality \"0\"\n");
+    const SpriteMethods* s = sprite->methods;
+    EXPECT_EQ(s->HasFrames(sprite), 1);
+    EXPECT_EQ(sprite->frameWidth, 16.0f);
+    EXPECT_EQ(sprite->frameHeight, 10.0f);
+    EXPECT_EQ(sprite->rotation, 90.0f);
+    EXPECT_EQ(sprite->zoom, 0.5f);
+    // The filter is set on the texture the block loaded.
+    GLint filter = 0;
+    glBindTexture(GL_TEXTURE_2D, s->GetTexture(sprite));
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &filter);
+    EXPECT_EQ(filter, GL_NEAREST);
 }
 
 }  // namespace
