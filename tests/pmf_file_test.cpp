@@ -152,6 +152,28 @@ TEST_F(PmfFileTest, WriterReportsAFileItCannotCreate) {
     EXPECT_FALSE(fs::exists(path));
 }
 
+// The file is replaced in one step: no half-written file and no leftover
+// temporary beside it, the old file's permissions kept, a folder of that name
+// left alone.
+TEST_F(PmfFileTest, WriterReplacesInOneStep) {
+    const std::string path = dir.File("kept.pmf");
+    WriteFile(path, Filler(300, 2));
+    ::chmod(path.c_str(), 0640);
+    const auto image = Filler(20, 9);
+    ASSERT_TRUE(WritePmfFile(path.c_str(), SampleSettings(), &image));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"kept.pmf"});
+    EXPECT_EQ(ReadFileBytes(path).size(), 52u + 20u);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+
+    const std::string folder = dir.File("folder.pmf");
+    fs::create_directory(folder);
+    EXPECT_FALSE(WritePmfFile(folder.c_str(), SampleSettings(), &image));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"folder.pmf", "kept.pmf"}));
+}
+
 // Every line end the reader accepts; with a one-byte end every later field
 // sits one byte earlier than in a written file.
 TEST_F(PmfFileTest, MagicLineEndsAtAnyLineEnd) {

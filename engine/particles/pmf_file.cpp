@@ -158,14 +158,9 @@ bool WritePmfFile(const char* path, const PmfSettings& settings, const std::vect
     PutFloat(head, settings.life);
     if (image) PutInt(head, int32_t(image->size()));
 
-    File file(std::fopen(platform::NativePath(path).c_str(), "wb"));
-    if (!file) return false;
-    bool written = std::fwrite(head.data(), 1, head.size(), file.get()) == head.size();
-    if (written && image && !image->empty()) {
-        written = std::fwrite(image->data(), 1, image->size(), file.get()) == image->size();
-    }
-    std::FILE* raw = file.release();
-    return std::fclose(raw) == 0 && written;
+    if (image) head.insert(head.end(), image->begin(), image->end());
+    // Replaced in one step: a save that fails leaves the previous file whole.
+    return platform::ReplaceFile(path, head.data(), head.size());
 }
 
 }  // namespace velmor

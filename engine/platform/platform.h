@@ -7,6 +7,7 @@
 // outside this folder includes a system window or GL-binding header.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -31,6 +32,12 @@ void SetClock(ClockFunction clock);
 // backslashes become slashes; relative names stay relative to the current
 // directory.
 std::string NativePath(const char* name);
+
+// Replaces the file `name` with `size` bytes as one step: the bytes go to a
+// new file beside it, which then takes the old one's place, so a write that
+// fails part-way never leaves a cut-off file. False (and the old file kept)
+// when the file or its folder cannot be written.
+bool ReplaceFile(const char* name, const void* data, std::size_t size);
 
 // ---- message boxes ---------------------------------------------------------
 
