@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds velmor and starts a program: ./run.sh [program] (default: the demo).
+# Builds velmor and starts a program: ./run.sh [program] (default: the particle editor velpe).
 # Without a display it starts a private Xvfb, runs the program for a few
 # seconds, saves a screenshot of its window and says where it is.
 set -euo pipefail
@@ -8,7 +8,7 @@ tools/ensure_packages.sh
 build_dir="${VELMOR_BUILD_DIR:-build}"
 cmake -S . -B "$build_dir" -G Ninja >/dev/null
 cmake --build "$build_dir"
-program="${1:-velmor_demo}"
+program="${1:-velpe}"
 binary=$(find "$build_dir" -type f -perm -u+x -name "$program" | head -n 1)
 if [ -z "$binary" ]; then
   echo "no program named $program" >&2

@@ -1,0 +1,117 @@
+#include "preview_thread.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "context/library.h"
+#include "context/vel.h"
+#include "particles/particle_emitter.h"
+#include "platform/platform.h"
+#include "thumbnail.h"
+
+namespace velpe {
+namespace {
+
+// Where the start-up Setup puts the emitter.
+constexpr int StartX = 50;
+constexpr int StartY = 50;
+// Pace of the frame loop where the driver offers no swap interval to wait on.
+constexpr auto FallbackFrameTime = std::chrono::microseconds(16667);
+
+}  // namespace
+
+PreviewThread::PreviewThread(PreviewLink& link, ThumbnailSink thumbnailSink)
+    : link_(link), thumbnailSink_(std::move(thumbnailSink)) {}
+
+PreviewThread::~PreviewThread() { Stop(); }
+
+void PreviewThread::Start(unsigned long container, int width, int height, std::string texturePath) {
+    if (thread_.joinable()) return;
+    stop_ = false;
+    thread_ = std::thread([this, container, width, height, path = std::move(texturePath)]() mutable {
+        Run(container, width, height, std::move(path));
+    });
+}
+
+void PreviewThread::Stop() {
+    if (!thread_.joinable()) return;
+    stop_ = true;
+    thread_.join();
+}
+
+int PreviewThread::Run(unsigned long container, int width, int height, std::string texturePath) {
+    Vel* vel = velCreateVel();
+    if (!vel) {
+        link_.Close();
+        return 0;
+    }
+    const VelMethods* v = vel->methods;
+    // A failure has been shown by the engine's own message box; without a
+    // window there is nothing to draw into.
+    if (!v->OpenWindow(vel, "", width, height, 16, 0)) {
+        link_.Close();
+        velDeteleVel(vel);
+        return 0;
+    }
+    v->SetParentWindow(vel, reinterpret_cast<VelHandle>(container));
+    v->SetClearColor(vel, 0.0f, 0.0f, 0.2f);
+    v->SetVSync(vel, 1);
+    int x = 0, y = 0, windowWidth = 0, windowHeight = 0;
+    const auto windowId = reinterpret_cast<velmor::platform::WindowId>(v->GetWindowHandle(vel));
+    if (velmor::platform::GetWindowRect(windowId, x, y, windowWidth, windowHeight))
+        velmor::platform::MoveWindow(velmor::EngineWindow(vel), 0, 0, windowWidth, windowHeight + 20);
+
+    ParticleEmitter* emitter = velCreateParticleEmitter();
+    if (!emitter) {
+        link_.Close();
+        v->CloseWindow(vel);
+        velDeteleVel(vel);
+        return 0;
+    }
+    const ParticleEmitterMethods* e = emitter->methods;
+    e->Setup(emitter, texturePath.c_str(), 1, 1.0f, 1, StartX, StartY, 0, 360, 1.0f, 0.0f, 20.0f, 1.0f);
+    thumbnailSink_(DecodeThumbnail(texturePath));
+    // Where a reload puts the emitter: where the start-up Setup did, until
+    // the mouse moves it.
+    int previewX = StartX, previewY = StartY;
+
+    const bool paced = velmor::Extensions.wglSwapIntervalEXT != nullptr;
+    auto nextFrame = std::chrono::steady_clock::now();
+    while (!stop_) {
+        v->ClearScreen(vel);
+        for (const EmitterCall& call : link_.TakeCalls()) ApplyCall(call, emitter);
+        if (v->MouseDown(vel, 2)) {
+            previewX = v->GetMouseX(vel);
+            previewY = v->GetMouseY(vel);
+            e->SetPositionX(emitter, previewX);
+            e->SetPositionY(emitter, previewY);
+        }
+        if (auto reload = link_.TakeReload()) {
+            const PanelValues panel = link_.Panel();
+            e->Setup(emitter, reload->texturePath.c_str(), 1, ZoomFromPanel(panel.zoom),
+                     BlendModeFromPanel(panel.additive), previewX, previewY, panel.angle, panel.angleRange,
+                     SpeedFromPanel(panel.speed), GravityFromPanel(panel.gravity),
+                     float(EmitTimeFromText(panel.emitTimeText)), LifeFromText(panel.lifeText));
+            thumbnailSink_(DecodeThumbnail(reload->texturePath));
+            if (reload->deleteAfterLoad) std::remove(reload->texturePath.c_str());
+        }
+        e->EmitTimed(emitter);
+        e->UpdateAndDraw(emitter);
+        v->Flip(vel);
+        if (v->ProcessMessage(vel) == 1) break;
+        if (!paced) {
+            nextFrame += FallbackFrameTime;
+            const auto now = std::chrono::steady_clock::now();
+            if (nextFrame < now) nextFrame = now;
+            std::this_thread::sleep_until(nextFrame);
+        }
+    }
+    link_.Close();
+    // The emitter's texture goes while its GL context is still current.
+    velDeleteParticleEmitter(emitter);
+    v->CloseWindow(vel);
+    velDeteleVel(vel);
+    return 0;
+}
+
+}  // namespace velpe

@@ -1,0 +1,360 @@
+// The editor's file commands on Qt's offscreen platform, with scripted
+// dialogs: Save and Save as (extension, overwrite question, the texture that
+// goes into the file), Open (what the panel shows, the texture copy the
+// preview loads) and what reading must never do to a file.
+#include <QLineEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "identifiers.h"
+#include "main_window.h"
+#include "particles/pmf_file.h"
+#include "property_panel.h"
+#include "support/editor_fixture.h"
+#include "support/image_files.h"
+
+namespace velmor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+Bytes ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class EditorFilesTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { EditorApplication("offscreen"); }
+
+    void SetUp() override {
+        folder = fs::path(FixturePath("editor_files"));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        texture = EncodeBmp(8, 8, Solid({200, 100, 50}), 24);
+        WriteFile((folder / "puff.bmp").string(), texture);
+        window = std::make_unique<velpe::MainWindow>(&dialogs);
+        panel = window->Panel();
+        UseTexture(folder / "puff.bmp");
+        window->Link().TakeCalls();
+        dialogs.calls.clear();
+    }
+
+    void TearDown() override {
+        window.reset();
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder);
+    }
+
+    // "Load" with the given answer; the preview's reload is taken off the link.
+    void UseTexture(const fs::path& path) {
+        dialogs.fileAnswers = {path.string()};
+        window->Session().LoadTexture();
+        window->Link().TakeReload();
+    }
+
+    std::string In(const char* name) const { return (folder / name).string(); }
+
+    // A panel whose every value differs from the start-up panel.
+    static velpe::PanelValues Edited() {
+        velpe::PanelValues values;
+        values.red = 51;
+        values.green = 102;
+        values.blue = 204;
+        values.zoom = 25;
+        values.additive = false;
+        values.angle = 90;
+        values.angleRange = 45;
+        values.speed = 15;
+        values.gravity = 4;
+        values.emitTimeText = "35";
+        values.lifeText = "1.50";
+        return values;
+    }
+
+    ScriptedDialogs dialogs;
+    std::unique_ptr<velpe::MainWindow> window;
+    velpe::PropertyPanel* panel = nullptr;
+    fs::path folder;
+    Bytes texture;
+};
+
+// ---- Save as / Save -----------------------------------------------------------
+
+TEST_F(EditorFilesTest, SaveAsAddsTheExtensionUnlessTheNameHasIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"effect", "effect.pmf"},       {"EFFECT.PMF", "EFFECT.PMF"},         {"mixed.Pmf", "mixed.Pmf"},
+        {"pmf", "pmf.pmf"},             {"effect.pmf.bak", "effect.pmf.bak.pmf"}, {"dotless_pmf", "dotless_pmf.pmf"},
+    };
+    for (const auto& [answer, written] : cases) {
+        SCOPED_TRACE(answer);
+        dialogs.fileAnswers = {In(answer)};
+        window->RunCommand(velpe::CommandSaveAs);
+        EXPECT_TRUE(fs::is_regular_file(In(written)));
+        EXPECT_EQ(window->Session().CurrentFile(), In(written));
+        EXPECT_EQ(window->Session().SaveDefault(), In(written));
+        if (std::string(answer) != written) {
+            EXPECT_FALSE(fs::exists(In(answer)));
+        }
+    }
+    const DialogCall& asked = dialogs.calls.front();
+    EXPECT_EQ(asked.kind, "save");
+    EXPECT_EQ(asked.title, "Save as...");
+    EXPECT_EQ(asked.filters,
+              (std::vector<std::string>{"ParticleEmitter Material File (*.pmf)", "All Files (*)"}));
+    EXPECT_EQ(dialogs.Count("yesno"), 0);
+}
+
+TEST_F(EditorFilesTest, SaveAsksOnlyWhileThereIsNoCurrentFile) {
+    dialogs.fileAnswers = {In("first")};
+    window->RunCommand(velpe::CommandSave);
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].title, "Save...");
+    EXPECT_EQ(dialogs.calls[0].defaultName, "");
+    const std::string first = In("first.pmf");
+    EXPECT_EQ(window->Session().CurrentFile(), first);
+
+    // Now Save writes the current file without any question.
+    panel->Show(Edited());
+    window->RunCommand(velpe::CommandSave);
+    EXPECT_EQ(dialogs.calls.size(), 1u);
+    PmfContents contents;
+    ASSERT_EQ(ReadPmfFile(first.c_str(), contents), PmfRead);
+    EXPECT_EQ(contents.settings.angle, 90);
+
+    // Save as offers the last answer and always asks.
+    window->RunCommand(velpe::CommandSaveAs);
+    ASSERT_EQ(dialogs.calls.size(), 2u);
+    EXPECT_EQ(dialogs.calls[1].defaultName, first);
+    // Cancelled: the default is forgotten, the current file stays.
+    EXPECT_EQ(window->Session().SaveDefault(), "");
+    EXPECT_EQ(window->Session().CurrentFile(), first);
+
+    // New forgets the current file, so the next Save asks again.
+    window->RunCommand(velpe::CommandNew);
+    window->RunCommand(velpe::CommandSave);
+    EXPECT_EQ(dialogs.calls.size(), 3u);
+}
+
+TEST_F(EditorFilesTest, OverwriteQuestionGuardsExistingFiles) {
+    const Bytes old = {'o', 'l', 'd'};
+    WriteFile(In("taken.pmf"), old);
+    dialogs.fileAnswers = {In("kept")};
+    window->RunCommand(velpe::CommandSaveAs);
+    ASSERT_EQ(window->Session().CurrentFile(), In("kept.pmf"));
+
+    dialogs.yesNoAnswer = false;
+    dialogs.fileAnswers = {In("taken")};
+    window->RunCommand(velpe::CommandSaveAs);
+    ASSERT_EQ(dialogs.Count("yesno"), 1);
+    const DialogCall& question = dialogs.calls.back();
+    EXPECT_EQ(question.title, "Velmor Tools - Particle Editor");
+    EXPECT_EQ(question.defaultName, "Do you want to overwrite the existing file?");
+    EXPECT_EQ(ReadBytes(In("taken.pmf")), old);
+    EXPECT_EQ(window->Session().CurrentFile(), In("kept.pmf"));
+
+    dialogs.yesNoAnswer = true;
+    dialogs.fileAnswers = {In("taken.pmf")};
+    window->RunCommand(velpe::CommandSaveAs);
+    EXPECT_EQ(dialogs.Count("yesno"), 2);
+    EXPECT_EQ(ReadBytes(In("taken.pmf")).size(), 52 + texture.size());
+    EXPECT_EQ(window->Session().CurrentFile(), In("taken.pmf"));
+}
+
+TEST_F(EditorFilesTest, AFileThatCannotBeWrittenIsReportedAndNotRemembered) {
+    // A folder of that name: no overwrite question, and no file to write.
+    fs::create_directory(In("folder.pmf"));
+    dialogs.fileAnswers = {In("folder.pmf"), In("missing_dir/effect")};
+    window->RunCommand(velpe::CommandSaveAs);
+    window->RunCommand(velpe::CommandSaveAs);
+    EXPECT_EQ(dialogs.Count("yesno"), 0);
+    ASSERT_EQ(dialogs.Count("message"), 2);
+    EXPECT_EQ(dialogs.calls.back().title, "Velmor Tools - Particle Editor");
+    EXPECT_EQ(dialogs.calls.back().defaultName, "The file could not be saved.");
+    EXPECT_EQ(window->Session().CurrentFile(), "");
+}
+
+TEST_F(EditorFilesTest, SavedFileHoldsThePanelAndTheTextureFile) {
+    panel->Show(Edited());
+    ASSERT_TRUE(window->Session().SaveEmitterFile(In("saved.pmf")));
+    const Bytes bytes = ReadBytes(In("saved.pmf"));
+    ASSERT_EQ(bytes.size(), 52 + texture.size());
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 7), (Bytes{'p', 'm', 'f', 13, 10, 1, 0}));
+    EXPECT_EQ(Bytes(bytes.begin() + 52, bytes.end()), texture);
+    PmfContents contents;
+    ASSERT_EQ(ReadPmfFile(In("saved.pmf").c_str(), contents), PmfRead);
+    const PmfSettings expected = velpe::SettingsFromPanel(Edited());
+    EXPECT_EQ(contents.settings.red, expected.red);
+    EXPECT_FLOAT_EQ(contents.settings.red, 0.2f);
+    EXPECT_FLOAT_EQ(contents.settings.zoom, 2.5f);
+    EXPECT_EQ(contents.settings.blendMode, 0);
+    EXPECT_EQ(contents.settings.angle, 90);
+    EXPECT_EQ(contents.settings.angleRange, 45);
+    EXPECT_FLOAT_EQ(contents.settings.speed, 1.5f);
+    EXPECT_FLOAT_EQ(contents.settings.gravity, -0.06f);
+    EXPECT_EQ(contents.settings.emitTime, 35);
+    EXPECT_FLOAT_EQ(contents.settings.life, 1.5f);
+}
+
+TEST_F(EditorFilesTest, TextureFileIsReadWithoutBeingCreatedOrChanged) {
+    // Missing: an empty texture section, and no file appears.
+    UseTexture(folder / "gone.bmp");
+    ASSERT_TRUE(window->Session().SaveEmitterFile(In("missing.pmf")));
+    EXPECT_EQ(ReadBytes(In("missing.pmf")).size(), 52u);
+    EXPECT_FALSE(fs::exists(In("gone.bmp")));
+
+    // Read-only: embedded all the same, and left as it was.
+    const fs::path locked = folder / "locked.bmp";
+    WriteFile(locked.string(), texture);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto stamp = fs::last_write_time(locked);
+    UseTexture(locked);
+    ASSERT_TRUE(window->Session().SaveEmitterFile(In("locked.pmf")));
+    const Bytes saved = ReadBytes(In("locked.pmf"));
+    ASSERT_EQ(saved.size(), 52 + texture.size());
+    EXPECT_EQ(Bytes(saved.begin() + 52, saved.end()), texture);
+    EXPECT_EQ(fs::last_write_time(locked), stamp);
+    EXPECT_EQ(fs::status(locked).permissions() & fs::perms::owner_write, fs::perms::none);
+
+    // Not a readable file at all: the file ends after the life value.
+    UseTexture(folder);
+    ASSERT_TRUE(window->Session().SaveEmitterFile(In("folder.pmf")));
+    EXPECT_EQ(ReadBytes(In("folder.pmf")).size(), 48u);
+}
+
+// ---- Open ---------------------------------------------------------------------
+
+class EditorOpenTest : public EditorFilesTest {
+protected:
+    void SetUp() override {
+        EditorFilesTest::SetUp();
+        opened = EncodePng(5, 3, Solid({10, 220, 30, 128}), PngKind::Rgba);
+        const PmfSettings settings = velpe::SettingsFromPanel(Edited());
+        ASSERT_TRUE(WritePmfFile(In("effect.pmf").c_str(), settings, &opened));
+        original = ReadBytes(In("effect.pmf"));
+    }
+
+    Bytes opened;
+    Bytes original;
+};
+
+TEST_F(EditorOpenTest, ShowsTheFileInThePanel) {
+    dialogs.fileAnswers = {In("effect.pmf")};
+    window->RunCommand(velpe::CommandOpen);
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].title, "Open...");
+    EXPECT_EQ(dialogs.calls[0].filters,
+              (std::vector<std::string>{"ParticleEmitter Material File (*.pmf)", "All Files (*)"}));
+    EXPECT_EQ(panel->Values(), Edited());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(panel->Control(velpe::ControlLife))->text(), QStringLiteral("1.50"));
+    EXPECT_EQ(qobject_cast<QSpinBox*>(panel->Control(velpe::ControlZoom))->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(window->Session().CurrentFile(), In("effect.pmf"));
+    EXPECT_EQ(window->Session().OpenDefault(), In("effect.pmf"));
+    EXPECT_EQ(window->Link().Panel(), Edited());
+
+    // The colour goes to the emitter at once; the rest with the reload.
+    LinkedEmitter emitter;
+    const auto calls = emitter.ApplyQueued(window->Link());
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_FLOAT_EQ(emitter->red, 0.2f);
+    EXPECT_FLOAT_EQ(emitter->green, 0.4f);
+    EXPECT_FLOAT_EQ(emitter->blue, 0.8f);
+}
+
+TEST_F(EditorOpenTest, TextureTravelsInAPrivateCopyAwayFromTheFile) {
+    dialogs.fileAnswers = {In("effect.pmf")};
+    window->RunCommand(velpe::CommandOpen);
+    const auto reload = window->Link().TakeReload();
+    ASSERT_TRUE(reload.has_value());
+    EXPECT_TRUE(reload->deleteAfterLoad);
+    const fs::path copy = reload->texturePath;
+    EXPECT_EQ(copy.parent_path(), fs::temp_directory_path());
+    EXPECT_EQ(ReadBytes(copy), opened);
+    EXPECT_EQ(window->Session().TexturePath(), copy.string());
+    // Nothing was written next to the opened file.
+    EXPECT_EQ(FilesIn(folder), (std::vector<fs::path>{"effect.pmf", "puff.bmp"}));
+    fs::remove(copy);
+}
+
+TEST_F(EditorOpenTest, SaveAfterOpenWritesTheSameBytes) {
+    dialogs.fileAnswers = {In("effect.pmf")};
+    window->RunCommand(velpe::CommandOpen);
+    // The preview loads the copy and deletes it.
+    const auto reload = window->Link().TakeReload();
+    ASSERT_TRUE(reload.has_value());
+    fs::remove(reload->texturePath);
+
+    window->RunCommand(velpe::CommandSave);
+    EXPECT_EQ(dialogs.calls.size(), 1u);  // no question: the opened file is current
+    EXPECT_EQ(ReadBytes(In("effect.pmf")), original);
+
+    // Loading another texture ends the use of the opened one.
+    UseTexture(folder / "puff.bmp");
+    ASSERT_TRUE(window->Session().SaveEmitterFile(In("other.pmf")));
+    const Bytes other = ReadBytes(In("other.pmf"));
+    EXPECT_EQ(Bytes(other.begin() + 52, other.end()), texture);
+}
+
+TEST_F(EditorOpenTest, WhatIsNotAnEmitterFileChangesNothing) {
+    Bytes upper = original;
+    upper[0] = 'P', upper[1] = 'M', upper[2] = 'F';
+    WriteFile(In("upper.pmf"), upper);
+    panel->Show(Edited());
+    window->Link().PublishPanel(Edited());
+    const std::string texturePath = window->Session().TexturePath();
+    const auto before = FilesIn(folder);
+    const auto tempBefore = FilesIn(fs::temp_directory_path());
+
+    const std::string answers[] = {In("upper.pmf"), In("absent.pmf"), folder.string()};
+    for (const std::string& answer : answers) {
+        SCOPED_TRACE(answer);
+        dialogs.fileAnswers = {answer};
+        window->RunCommand(velpe::CommandOpen);
+        EXPECT_EQ(panel->Values(), Edited());
+        EXPECT_EQ(window->Session().CurrentFile(), "");
+        EXPECT_EQ(window->Session().TexturePath(), texturePath);
+        EXPECT_TRUE(window->Link().TakeCalls().empty());
+        EXPECT_FALSE(window->Link().TakeReload().has_value());
+    }
+    // Reading created nothing (the missing name stays missing) and changed nothing.
+    EXPECT_EQ(FilesIn(folder), before);
+    EXPECT_EQ(ReadBytes(In("upper.pmf")), upper);
+    EXPECT_EQ(FilesIn(fs::temp_directory_path()), tempBefore);
+
+    // A cancelled dialog forgets the default.
+    window->RunCommand(velpe::CommandOpen);
+    EXPECT_EQ(window->Session().OpenDefault(), "");
+}
+
+TEST_F(EditorOpenTest, PrivateCopiesNeverOutliveTheirUse) {
+    // Opened twice before the preview took the first copy: the first goes.
+    dialogs.fileAnswers = {In("effect.pmf"), In("effect.pmf")};
+    window->RunCommand(velpe::CommandOpen);
+    const std::string first = window->Session().TexturePath();
+    ASSERT_TRUE(fs::exists(first));
+    window->RunCommand(velpe::CommandOpen);
+    const std::string second = window->Session().TexturePath();
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_TRUE(fs::exists(second));
+    // The editor closes before the preview loaded it.
+    window.reset();
+    EXPECT_FALSE(fs::exists(second));
+}
+
+}  // namespace
+}  // namespace velmor::test

@@ -1,0 +1,103 @@
+// Helpers of the editor's tests (header only: only the editor tests link Qt).
+// A QApplication on a chosen platform, scripted stand-ins for the file
+// dialogs and message boxes, and a real emitter that the queued setter calls
+// are applied to, as the preview thread does at the start of a frame.
+#pragma once
+
+#include <QApplication>
+#include <QtGlobal>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor_session.h"
+#include "particles/particle_emitter.h"
+#include "preview_link.h"
+
+namespace velmor::test {
+
+// The process's one QApplication, created on first use. `platform` is the Qt
+// platform plugin ("offscreen" for widget tests, "xcb" on the test X server).
+inline QApplication& EditorApplication(const char* platform) {
+    static int argc = 1;
+    static char name[] = "velpe_test";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QApplication> application = [platform] {
+        qputenv("QT_QPA_PLATFORM", platform);
+        return std::make_unique<QApplication>(argc, argv);
+    }();
+    return *application;
+}
+
+struct DialogCall {
+    std::string kind;  // "open", "save", "yesno", "message"
+    std::string title;
+    std::string defaultName;  // file dialogs; the text for the others
+    std::vector<std::string> filters;
+};
+
+// Answers file dialogs from a script (empty when the script has run out, as
+// for a cancelled dialog) and records every question.
+class ScriptedDialogs : public velpe::EditorDialogs {
+public:
+    std::deque<std::string> fileAnswers;
+    bool yesNoAnswer = true;
+    std::vector<DialogCall> calls;
+
+    std::string AskOpenFile(const std::string& title, const std::string& defaultName,
+                            const std::vector<std::string>& filters) override {
+        calls.push_back({"open", title, defaultName, filters});
+        return NextAnswer();
+    }
+    std::string AskSaveFile(const std::string& title, const std::string& defaultName,
+                            const std::vector<std::string>& filters) override {
+        calls.push_back({"save", title, defaultName, filters});
+        return NextAnswer();
+    }
+    bool AskYesNo(const std::string& caption, const std::string& text) override {
+        calls.push_back({"yesno", caption, text, {}});
+        return yesNoAnswer;
+    }
+    void ShowMessage(const std::string& caption, const std::string& text, velpe::MessageKind) override {
+        calls.push_back({"message", caption, text, {}});
+    }
+
+    int Count(const std::string& kind) const {
+        int n = 0;
+        for (const auto& call : calls) n += call.kind == kind;
+        return n;
+    }
+
+private:
+    std::string NextAnswer() {
+        if (fileAnswers.empty()) return "";
+        std::string answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    }
+};
+
+// A real emitter (no GL needed for its setters) fed by a PreviewLink.
+class LinkedEmitter {
+public:
+    LinkedEmitter() : emitter_(velCreateParticleEmitter()) {}
+    ~LinkedEmitter() { velDeleteParticleEmitter(emitter_); }
+    LinkedEmitter(const LinkedEmitter&) = delete;
+    LinkedEmitter& operator=(const LinkedEmitter&) = delete;
+
+    // Makes the queued calls, as the preview does at the start of its frame.
+    std::vector<velpe::EmitterCall> ApplyQueued(velpe::PreviewLink& link) {
+        std::vector<velpe::EmitterCall> calls = link.TakeCalls();
+        for (const auto& call : calls) velpe::ApplyCall(call, emitter_);
+        return calls;
+    }
+    ParticleEmitter* operator->() const { return emitter_; }
+    ParticleEmitter* get() const { return emitter_; }
+
+private:
+    ParticleEmitter* emitter_;
+};
+
+}  // namespace velmor::test
