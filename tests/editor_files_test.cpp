@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "identifiers.h"
 #include "main_window.h"
@@ -19,32 +19,24 @@
 #include "property_panel.h"
 #include "support/editor_fixture.h"
 #include "support/image_files.h"
+#include "support/scratch_dir.h"
 
 namespace velmor::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-Bytes ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::vector<fs::path> FilesIn(const fs::path& folder) {
-    std::vector<fs::path> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+Bytes ReadBytes(const fs::path& path) { return ReadFileBytes(path); }
 
 class EditorFilesTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { EditorApplication("offscreen"); }
 
     void SetUp() override {
-        folder = fs::path(FixturePath("editor_files"));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        // The system's temporary folder, as the editor finds it, is one of
+        // the test's own, so that what lands there can be checked.
+        if (const char* saved = std::getenv("TMPDIR")) savedTmpdir = saved;
+        setenv("TMPDIR", temp.Path().c_str(), 1);
         texture = EncodeBmp(8, 8, Solid({200, 100, 50}), 24);
         WriteFile((folder / "puff.bmp").string(), texture);
         window = std::make_unique<velpe::MainWindow>(&dialogs);
@@ -56,8 +48,10 @@ protected:
 
     void TearDown() override {
         window.reset();
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder);
+        if (savedTmpdir)
+            setenv("TMPDIR", savedTmpdir->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
     }
 
     // "Load" with the given answer; the preview's reload is taken off the link.
@@ -67,7 +61,7 @@ protected:
         window->Link().TakeReload();
     }
 
-    std::string In(const char* name) const { return (folder / name).string(); }
+    std::string In(const char* name) const { return files.File(name); }
 
     // A panel whose every value differs from the start-up panel.
     static velpe::PanelValues Edited() {
@@ -89,7 +83,10 @@ protected:
     ScriptedDialogs dialogs;
     std::unique_ptr<velpe::MainWindow> window;
     velpe::PropertyPanel* panel = nullptr;
-    fs::path folder;
+    ScratchDir files;
+    ScratchDir temp;
+    const fs::path& folder = files.Path();
+    std::optional<std::string> savedTmpdir;
     Bytes texture;
 };
 
@@ -282,12 +279,12 @@ TEST_F(EditorOpenTest, TextureTravelsInAPrivateCopyAwayFromTheFile) {
     ASSERT_TRUE(reload.has_value());
     EXPECT_TRUE(reload->deleteAfterLoad);
     const fs::path copy = reload->texturePath;
-    EXPECT_EQ(copy.parent_path(), fs::temp_directory_path());
+    EXPECT_EQ(copy.parent_path(), temp.Path());
+    EXPECT_EQ(temp.Entries().size(), 1u);
     EXPECT_EQ(ReadBytes(copy), opened);
     EXPECT_EQ(window->Session().TexturePath(), copy.string());
     // Nothing was written next to the opened file.
-    EXPECT_EQ(FilesIn(folder), (std::vector<fs::path>{"effect.pmf", "puff.bmp"}));
-    fs::remove(copy);
+    EXPECT_EQ(files.Entries(), (std::vector<std::string>{"effect.pmf", "puff.bmp"}));
 }
 
 TEST_F(EditorOpenTest, SaveAfterOpenWritesTheSameBytes) {
@@ -316,8 +313,7 @@ TEST_F(EditorOpenTest, WhatIsNotAnEmitterFileChangesNothing) {
     panel->Show(Edited());
     window->Link().PublishPanel(Edited());
     const std::string texturePath = window->Session().TexturePath();
-    const auto before = FilesIn(folder);
-    const auto tempBefore = FilesIn(fs::temp_directory_path());
+    const auto before = files.Entries();
 
     const std::string answers[] = {In("upper.pmf"), In("absent.pmf"), folder.string()};
     for (const std::string& answer : answers) {
@@ -331,9 +327,9 @@ TEST_F(EditorOpenTest, WhatIsNotAnEmitterFileChangesNothing) {
         EXPECT_FALSE(window->Link().TakeReload().has_value());
     }
     // Reading created nothing (the missing name stays missing) and changed nothing.
-    EXPECT_EQ(FilesIn(folder), before);
+    EXPECT_EQ(files.Entries(), before);
     EXPECT_EQ(ReadBytes(In("upper.pmf")), upper);
-    EXPECT_EQ(FilesIn(fs::temp_directory_path()), tempBefore);
+    EXPECT_TRUE(temp.Entries().empty());
 
     // A cancelled dialog forgets the default.
     window->RunCommand(velpe::CommandOpen);
@@ -354,6 +350,7 @@ TEST_F(EditorOpenTest, PrivateCopiesNeverOutliveTheirUse) {
     // The editor closes before the preview loaded it.
     window.reset();
     EXPECT_FALSE(fs::exists(second));
+    EXPECT_TRUE(temp.Entries().empty());
 }
 
 }  // namespace
