@@ -8,7 +8,6 @@
 #include <QtGlobal>
 
 #include <deque>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,13 +19,15 @@ namespace velmor::test {
 
 // The process's one QApplication, created on first use. `platform` is the Qt
 // platform plugin ("offscreen" for widget tests, "xcb" on the test X server).
+// It is never destroyed: destroyed among the exit-time statics, it would
+// outlive parts of Qt it still refers to.
 inline QApplication& EditorApplication(const char* platform) {
     static int argc = 1;
     static char name[] = "velpe_test";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> application = [platform] {
+    static QApplication* application = [platform] {
         qputenv("QT_QPA_PLATFORM", platform);
-        return std::make_unique<QApplication>(argc, argv);
+        return new QApplication(argc, argv);
     }();
     return *application;
 }
