@@ -7,7 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
+#include <cstdio>
 
 #include "identifiers.h"
 #include "particles/pmf_file.h"
@@ -39,7 +39,8 @@ std::string WithPmfExtension(const std::string& name) {
 
 TextureRead ReadTextureFile(const std::string& path, std::vector<uint8_t>& bytes) {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking so that a named pipe cannot stall the GUI; it is refused below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return errno == ENOENT ? TextureRead::Missing : TextureRead::Unreadable;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
