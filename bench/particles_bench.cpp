@@ -1,125 +1,170 @@
 // The particle emitter at its full table: 5001 live 32 x 32 additive particles
-// standing still across a 1024 x 768 window. Prints the frame rate of whole
-// frames (clear, UpdateAndDraw, flip, one message) and what one UpdateAndDraw
-// costs the calling thread. Uses only the public interface.
+// with a soft round texture, drifting and fading across a 1024 x 768 window.
+// About 50 of them fade out in every call and are born again before the next,
+// so every frame starts with the table full.
 //
-//   ./bench.sh particles [seconds]     (default 5 seconds of frames)
-#include <velmor/velmor.h>
-
-#include <algorithm>
+// Three ways to draw the same scene, measured in alternating rounds so that a
+// change in the machine's load touches all of them alike:
+//   engine          UpdateAndDraw through the method table (one batch)
+//   per-quad        the same update drawn one quad at a time, each with its
+//                   own matrix push and pop, blend switch, bind and colour
+//   SDL2            the same quads through SDL2's OpenGL renderer
+// Also prints the calling thread's CPU time of one UpdateAndDraw per live
+// particle, for both engine paths.
+//
+//   ./bench.sh particles [seconds per measurement] [rounds]
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "bench_support.h"
+#include "context/library.h"
+#include "context/vel.h"
+#include "particles/particle_emitter.h"
+#include "particles/particle_motion.h"
+#include "particles/per_quad_drawing.h"
+#include "sdl_peer.h"
 
+namespace velmor::bench {
 namespace {
 
-constexpr int WindowWidth = 1024, WindowHeight = 768;
 constexpr int ParticleSize = 32;
-constexpr int Particles = 5001;
+constexpr float Speed = 0.25f;
+const float Red = 1.0f, Green = 0.6f, Blue = 0.2f;
 
-double Seconds(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+// A small fixed generator, so that every path draws the same scene.
+struct Lcg {
+    uint32_t state = 12345;
+    uint32_t Next() { return state = state * 1664525u + 1013904223u; }
+    float Unit() { return float(Next() >> 8) / float(1u << 24); }
+    int Below(int n) { return int(Next() >> 8) % n; }
+};
+
+int LiveParticles(const ParticleEmitter* emitter) {
+    int live = 0;
+    for (int slot = 0; slot < ParticleSlotsUsed; ++slot) live += emitter->particles[slot] != nullptr;
+    return live;
 }
 
-// A soft white disc, brightest in the middle, as an uncompressed 32-bit TGA.
-std::string WriteParticleImage() {
-    std::vector<unsigned char> tga(18, 0);
-    tga[2] = 2;  // uncompressed true colour
-    tga[12] = ParticleSize;
-    tga[14] = ParticleSize;
-    tga[16] = 32;
-    tga[17] = 8;  // eight alpha bits, rows bottom first
-    for (int y = 0; y < ParticleSize; ++y) {
-        for (int x = 0; x < ParticleSize; ++x) {
-            const double dx = x + 0.5 - ParticleSize / 2.0, dy = y + 0.5 - ParticleSize / 2.0;
-            const double falloff = std::max(0.0, 1.0 - std::sqrt(dx * dx + dy * dy) / (ParticleSize / 2.0));
-            tga.insert(tga.end(), {255, 255, 255, static_cast<unsigned char>(255.0 * falloff)});
-        }
+struct EngineScene {
+    ParticleEmitter* emitter = nullptr;
+    Lcg random;
+
+    explicit EngineScene(const std::string& image) {
+        emitter = velCreateParticleEmitter();
+        const ParticleEmitterMethods& e = *emitter->methods;
+        e.Setup(emitter, image.c_str(), 1, 1.0f, 1, 0, 0, 0, 360, Speed, 0.0f, 0.0f, 1.0f);
+        e.SetColor(emitter, Red, Green, Blue);
+        // Staggered lives, so that about one in a hundred fades out in each call.
+        for (int i = 0; i < ParticleSlotsUsed; ++i) Birth(float(i % 100 + 1) * 0.01f);
     }
-    const auto path = std::filesystem::temp_directory_path() / ("velmor_bench_" + std::to_string(getpid()) + ".tga");
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(tga.data()), std::streamsize(tga.size()));
-    return path.string();
-}
+    ~EngineScene() { velDeleteParticleEmitter(emitter); }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double Mean(const std::vector<double>& values) {
-    double sum = 0;
-    for (double v : values) sum += v;
-    return sum / double(values.size());
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    const double runSeconds = argc > 1 ? std::atof(argv[1]) : 5.0;
-    Vel* vel = velCreateVel();
-    if (!vel || !vel->methods->OpenWindow(vel, "particles bench", WindowWidth, WindowHeight, 32, 0)) {
-        std::fprintf(stderr, "no window: is DISPLAY set? (./bench.sh particles starts an X server)\n");
-        return 1;
-    }
-    const VelMethods& v = *vel->methods;
-    v.SetClearColor(vel, 0.0f, 0.0f, 0.0f);
-
-    const std::string image = WriteParticleImage();
-    ParticleEmitter* emitter = velCreateParticleEmitter();
-    const ParticleEmitterMethods& e = *emitter->methods;
-    // Speed 0 and a life far longer than the run keep every particle alive and in view.
-    e.Setup(emitter, image.c_str(), 1, 1.0f, 1, 0, 0, 0, 360, 0.0f, 0.0f, 10.0f, 1000.0f);
-    std::filesystem::remove(image);
-    e.SetColor(emitter, 1.0f, 0.6f, 0.2f);
-    for (int i = 0; i < Particles; ++i) {
-        e.SetPositionX(emitter, (i * 37) % (WindowWidth - ParticleSize));
-        e.SetPositionY(emitter, (i * 53) % (WindowHeight - ParticleSize));
+    void Birth(float life) {
+        const ParticleEmitterMethods& e = *emitter->methods;
+        e.SetPositionX(emitter, random.Below(WindowWidth - ParticleSize));
+        e.SetPositionY(emitter, random.Below(WindowHeight - ParticleSize));
+        e.SetLife(emitter, life);
         e.EmitParticle(emitter);
     }
 
-    for (int i = 0; i < 20; ++i) {  // warm-up: first uploads, shader variants
-        v.ClearScreen(vel);
-        e.UpdateAndDraw(emitter);
-        v.Flip(vel);
-        v.ProcessMessage(vel);
+    void Refill() {
+        for (int missing = ParticleSlotsUsed - LiveParticles(emitter); missing > 0; --missing) Birth(1.0f);
+    }
+};
+
+// The same particles for SDL2: position, velocity, alpha; the same birth rule.
+struct PeerScene {
+    struct Particle {
+        float x, y, vx, vy, alpha;
+    };
+    std::vector<Particle> particles;
+    std::vector<PeerQuad> quads;
+    Lcg random;
+
+    PeerScene() {
+        for (int i = 0; i < ParticleSlotsUsed; ++i) particles.push_back(Birth(float(i % 100 + 1) * 0.01f));
     }
 
-    std::vector<double> callWall, callCpu;
-    const double start = Seconds(CLOCK_MONOTONIC), processCpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-    int frames = 0;
-    while (Seconds(CLOCK_MONOTONIC) - start < runSeconds) {
-        v.ClearScreen(vel);
-        const double wall0 = Seconds(CLOCK_MONOTONIC), cpu0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
-        e.UpdateAndDraw(emitter);
-        callCpu.push_back(Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu0);
-        callWall.push_back(Seconds(CLOCK_MONOTONIC) - wall0);
-        v.Flip(vel);
-        v.ProcessMessage(vel);
-        ++frames;
+    Particle Birth(float life) {
+        const float x = float(random.Below(WindowWidth - ParticleSize)), y = float(random.Below(WindowHeight - ParticleSize));
+        const float radians = random.Unit() * 6.2831855f;
+        return {x, y, std::cos(radians) * Speed, std::sin(radians) * Speed, life};
     }
-    const double elapsed = Seconds(CLOCK_MONOTONIC) - start;
-    const double processCpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - processCpuStart;
 
-    std::printf("particles: %d live, %dx%d additive, window %dx%d, %d frames in %.2f s\n", Particles, ParticleSize,
-                ParticleSize, WindowWidth, WindowHeight, frames, elapsed);
-    std::printf("frames per second:                 %8.1f\n", frames / elapsed);
-    std::printf("UpdateAndDraw, calling thread CPU: %8.3f ms median, %.3f ms mean\n", Median(callCpu) * 1e3,
-                Mean(callCpu) * 1e3);
-    std::printf("UpdateAndDraw, wall time:          %8.3f ms median, %.3f ms mean\n", Median(callWall) * 1e3,
-                Mean(callWall) * 1e3);
-    std::printf("whole frame, process CPU (all threads, rasteriser included): %.3f ms\n", processCpu / frames * 1e3);
+    const std::vector<PeerQuad>& Step() {
+        quads.clear();
+        for (Particle& p : particles) {
+            p.x += p.vx;
+            p.y += p.vy;
+            p.alpha -= 0.01f;
+            if (!(p.alpha > 0.0f)) continue;
+            quads.push_back({p.x, p.y, float(ParticleSize), 0.0f, Red, Green, Blue, p.alpha});
+        }
+        for (Particle& p : particles) {
+            if (!(p.alpha > 0.0f)) p = Birth(1.0f);
+        }
+        return quads;
+    }
+};
 
-    velDeleteParticleEmitter(emitter);
-    v.CloseWindow(vel);
-    velDeteleVel(vel);
+}  // namespace
+}  // namespace velmor::bench
+
+int main(int argc, char** argv) {
+    using namespace velmor;
+    using namespace velmor::bench;
+    LibraryAttach();
+    const RunLength length = ParseRunLength(argc, argv);
+    const std::vector<unsigned char> disc = SoftDisc(ParticleSize);
+    const std::string image = WriteTga(disc, ParticleSize, "particle");
+
+    Series engine, perQuad, peer;
+    std::vector<double> engineCpu, perQuadCpu;
+    for (int round = 0; round < length.rounds; ++round) {
+        Vel* vel = OpenEngineWindow("particles bench");
+        if (!vel) return 1;
+        {
+            EngineScene scene(image);
+            const VelMethods& v = *vel->methods;
+            for (const bool batched : {true, false}) {
+                std::vector<double> cpu;
+                const FrameRate rate = MeasureFrames(length.seconds, 20, [&] {
+                    v.ClearScreen(vel);
+                    const int live = LiveParticles(scene.emitter);
+                    const double start = ThreadCpuSeconds();
+                    if (batched)
+                        scene.emitter->methods->UpdateAndDraw(scene.emitter);
+                    else
+                        EmitterUpdateAndDrawPerQuad(scene.emitter);
+                    cpu.push_back((ThreadCpuSeconds() - start) / live);
+                    v.Flip(vel);
+                    v.ProcessMessage(vel);
+                    scene.Refill();
+                });
+                (batched ? engine : perQuad).rounds.push_back(rate);
+                (batched ? engineCpu : perQuadCpu).push_back(Median(cpu));
+            }
+        }
+        CloseEngineWindow(vel);
+
+        if (auto sdl = SdlPeer::Open(disc, ParticleSize, true)) {
+            PeerScene scene;
+            peer.rounds.push_back(MeasureFrames(length.seconds, 20, [&] { sdl->DrawFrame(scene.Step()); }));
+        }
+    }
+    std::filesystem::remove(image);
+
+    std::printf("particles: %d live, %dx%d additive, soft round texture, fading; window %dx%d; %d rounds of %.1f s\n",
+                ParticleSlotsUsed, ParticleSize, ParticleSize, WindowWidth, WindowHeight, length.rounds, length.seconds);
+    PrintRate("engine (UpdateAndDraw, one batch)", engine);
+    PrintRate("per-quad path", perQuad);
+    if (!peer.Empty()) PrintRate("SDL2 renderer (opengl, linear, additive)", peer);
+    PrintRatio("engine / per-quad", engine, perQuad);
+    if (!peer.Empty()) PrintRatio("engine / SDL2", engine, peer);
+    std::printf("  UpdateAndDraw, calling thread CPU per live particle: engine %.0f ns, per-quad %.0f ns\n",
+                Median(engineCpu) * 1e9, Median(perQuadCpu) * 1e9);
     return 0;
 }

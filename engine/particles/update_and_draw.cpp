@@ -1,52 +1,60 @@
-// UpdateAndDraw (slot 6): moves, fades, retires and draws every live particle
-// in slot order, one immediate-mode quad each. Motion and fading are per call,
-// so the caller's frame rate sets the pace of an effect.
+// UpdateAndDraw (slot 6): moves, fades and retires every live particle in slot
+// order and draws the survivors as one batch of quads, one primitive for the
+// whole call. The particle's position is the lower-left corner of an
+// unrotated quad of the texture's size times the zoom; colour, zoom, texture
+// and blend mode come from the emitter at every call, so changing them acts on
+// all live particles at once.
 #include <GL/gl.h>
 
-#include "context/engine_heap.h"
-#include "context/unit_quad.h"
-#include "particles/particle_emitter.h"
+#include "particles/particle_motion.h"
 
 namespace velmor {
 namespace {
 
-// The particle's position is the lower-left corner of an unrotated quad of
-// the texture's size times the zoom. Colour, zoom, texture and blend mode
-// come from the emitter at every draw, so changing them acts on all live
-// particles at once.
-void DrawParticle(const ParticleEmitter& emitter, const Particle& particle) {
+// The state every particle shares, set once, when the first survivor is
+// found: a call that draws nothing makes no OpenGL call at all.
+void BeginBatch(const ParticleEmitter& emitter) {
     glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
     glEnable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, emitter.texture);
-    glColor4f(emitter.red, emitter.green, emitter.blue, particle.alpha);
-    glTranslatef(particle.x, particle.y, 0.0f);
-    glScalef(emitter.textureWidth * emitter.zoom, emitter.textureHeight * emitter.zoom, 0.0f);
     glBlendFunc(GL_SRC_ALPHA, emitter.blendMode == 1 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    DrawUnitQuad();
-    glDisable(GL_BLEND);
-    glPopMatrix();
+    glBegin(GL_QUADS);
+}
+
+// The corners in the order of the unit quad, clockwise on screen as the
+// context's culling of front faces requires; the colour carries the
+// particle's alpha and stays the current colour after the batch.
+void AddParticle(const ParticleEmitter& emitter, const Particle& particle, float width, float height) {
+    const float left = particle.x, bottom = particle.y;
+    const float right = left + width, top = bottom + height;
+    glColor4f(emitter.red, emitter.green, emitter.blue, particle.alpha);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex2f(left, bottom);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex2f(left, top);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex2f(right, top);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex2f(right, bottom);
 }
 
 }  // namespace
 
 int32_t EmitterUpdateAndDraw(ParticleEmitter* self) {
+    const float width = self->textureWidth * self->zoom, height = self->textureHeight * self->zoom;
+    bool drawing = false;
     for (int slot = 0; slot < ParticleSlotsUsed; ++slot) {
-        Particle* particle = self->particles[slot];
+        const Particle* particle = AdvanceParticle(self, slot);
         if (!particle) continue;
-        particle->vy += particle->gravity;
-        particle->x += particle->vx;
-        particle->y += particle->vy;
-        // Single precision on purpose: a life of 1.0 is drawn in exactly 100 calls.
-        particle->alpha -= 0.01f;
-        // "Not above 0" rather than "at or below 0", so that a particle born
-        // with a NaN life is retired at once instead of living for ever.
-        if (!(particle->alpha > 0.0f)) {
-            EngineHeap::Release(particle);
-            self->particles[slot] = nullptr;
-            continue;
+        if (!drawing) {
+            BeginBatch(*self);
+            drawing = true;
         }
-        DrawParticle(*self, *particle);
+        AddParticle(*self, *particle, width, height);
+    }
+    if (drawing) {
+        glEnd();
+        glDisable(GL_BLEND);
     }
     return 0;
 }

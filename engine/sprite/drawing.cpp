@@ -1,39 +1,49 @@
 // Drawing a sprite: the whole image (Draw) or one cell of its frame grid
-// (DrawFrame), as one blended, tinted quad. Both leave the matrix mode at
-// GL_TEXTURE; every drawing operation selects the mode it needs first.
+// (DrawFrame), as one blended, tinted quad whose corners and texture
+// coordinates are worked out here, so that a draw touches no matrix. The quad
+// goes through the host's current modelview and texture matrices unchanged
+// (a host may move the modelview between frames itself). Both leave the
+// matrix mode at GL_TEXTURE, as every drawing operation selects the mode it
+// needs first.
 #include <GL/gl.h>
 
-#include "context/unit_quad.h"
+#include <cmath>
+
 #include "sprite/sprite.h"
+#include "sprite/sprite_geometry.h"
 
 namespace velmor {
-
 namespace {
 
-// Texture-space ratios are taken against the image size. A sprite that has
-// never loaded an image has size 0; it gets ratio 0 rather than a matrix full
-// of NaN.
-float Ratio(float part, float whole) { return whole != 0.0f ? part / whole : 0.0f; }
+// The part of the texture the quad shows: s from s0 to s0 + spanS, t likewise.
+struct TextureWindow {
+    float s0, t0, spanS, spanT;
+};
 
-void PushScrolledTextureMatrix(const Sprite* self) {
-    glMatrixMode(GL_TEXTURE);
-    glPushMatrix();
-    glTranslatef(Ratio(self->scrollX, self->width), Ratio(self->scrollY, self->height), 0.0f);
+TextureWindow ScrolledWindow(const Sprite* self) {
+    return {Ratio(self->scrollX, self->width), Ratio(self->scrollY, self->height), 1.0f, 1.0f};
 }
 
 // The quad w x h (before zoom) at the sprite's position, rotated clockwise
-// about its centre; pops the texture matrix pushed before it.
-void DrawQuad(const Sprite* self, float w, float h) {
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glEnable(GL_BLEND);
-
+// about its centre by `rotation` degrees. The placement is worked out in
+// single precision in the order OpenGL composes the same transform on its
+// matrix stack (translate to the centre, rotate, translate back, scale the
+// unit square), so that its figures are the very ones that stack would hold.
+void DrawQuad(const Sprite* self, float w, float h, const TextureWindow& window) {
     const float width = w * self->zoom, height = h * self->zoom;
-    glTranslatef(self->x + width / 2.0f, self->y + height / 2.0f, 0.0f);
-    glRotatef(-self->rotation, 0.0f, 0.0f, 1.0f);
-    glTranslatef(-width / 2.0f, -height / 2.0f, 0.0f);
-    glScalef(width, height, 0.0f);
+    const float centreX = self->x + width / 2.0f, centreY = self->y + height / 2.0f;
+    const double radians = double(-self->rotation) * M_PI / 180.0;
+    const float s = std::sin(float(radians)), c = std::cos(float(radians));
+    const float halfX = -width / 2.0f, halfY = -height / 2.0f;
+    // Columns of the placement: where the unit square's x and y axes go, and its origin.
+    const float axisXx = c * width, axisXy = s * width;
+    const float axisYx = -s * height, axisYy = c * height;
+    const float originX = c * halfX + -s * halfY + centreX;
+    const float originY = s * halfX + c * halfY + centreY;
 
+    const float s1 = window.spanS + window.s0, t1 = window.spanT + window.t0;
+
+    glEnable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, self->texture);
     if (self->blendMode == 1)
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
@@ -41,12 +51,23 @@ void DrawQuad(const Sprite* self, float w, float h) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glColor4f(self->red, self->green, self->blue, self->alpha);
 
-    DrawUnitQuad();
+    // (0, 0), (0, 1), (1, 1), (1, 0) of the unit square: clockwise on screen,
+    // as the context's culling of front faces requires.
+    glBegin(GL_QUADS);
+    glTexCoord2f(window.s0, window.t0);
+    glVertex2f(originX, originY);
+    glTexCoord2f(window.s0, t1);
+    glVertex2f(axisYx + originX, axisYy + originY);
+    glTexCoord2f(s1, t1);
+    glVertex2f(axisXx + axisYx + originX, axisXy + axisYy + originY);
+    glTexCoord2f(s1, window.t0);
+    glVertex2f(axisXx + originX, axisXy + originY);
+    glEnd();
+    // The current texture coordinate a unit-square draw leaves behind.
+    glTexCoord2f(1.0f, 0.0f);
 
     glDisable(GL_BLEND);
-    glPopMatrix();
     glMatrixMode(GL_TEXTURE);
-    glPopMatrix();
 }
 
 }  // namespace
@@ -54,8 +75,7 @@ void DrawQuad(const Sprite* self, float w, float h) {
 int32_t SpriteDraw(Sprite* self, int32_t x, int32_t y) {
     self->x = float(x);
     self->y = float(y);
-    PushScrolledTextureMatrix(self);
-    DrawQuad(self, self->width, self->height);
+    DrawQuad(self, self->width, self->height, ScrolledWindow(self));
     return 0;
 }
 
@@ -66,11 +86,12 @@ int32_t SpriteDrawFrame(Sprite* self, int32_t x, int32_t y, int32_t column, int3
     self->frameRow = row;
     self->x = float(x);
     self->y = float(y);
-    PushScrolledTextureMatrix(self);
-    const float cellS = Ratio(self->frameWidth, self->width), cellT = Ratio(self->frameHeight, self->height);
-    glTranslatef(cellS * float(column), cellT * float(row), 0.0f);
-    glScalef(cellS, cellT, 0.0f);
-    DrawQuad(self, self->frameWidth, self->frameHeight);
+    TextureWindow window = ScrolledWindow(self);
+    window.spanS = Ratio(self->frameWidth, self->width);
+    window.spanT = Ratio(self->frameHeight, self->height);
+    window.s0 = window.spanS * float(column) + window.s0;
+    window.t0 = window.spanT * float(row) + window.t0;
+    DrawQuad(self, self->frameWidth, self->frameHeight, window);
     return 0;
 }
 
