@@ -73,8 +73,7 @@ void DrawQuad(const Sprite* self, float w, float h, const TextureWindow& window)
 }  // namespace
 
 int32_t SpriteDraw(Sprite* self, int32_t x, int32_t y) {
-    self->x = float(x);
-    self->y = float(y);
+    RememberDraw(self, x, y);
     DrawQuad(self, self->width, self->height, ScrolledWindow(self));
     return 0;
 }
@@ -82,10 +81,7 @@ int32_t SpriteDraw(Sprite* self, int32_t x, int32_t y) {
 // Columns and rows past the image's edge wrap through the repeating texture,
 // and a frame larger than the image tiles it.
 int32_t SpriteDrawFrame(Sprite* self, int32_t x, int32_t y, int32_t column, int32_t row) {
-    self->frameColumn = column;
-    self->frameRow = row;
-    self->x = float(x);
-    self->y = float(y);
+    RememberFrameDraw(self, x, y, column, row);
     TextureWindow window = ScrolledWindow(self);
     window.spanS = Ratio(self->frameWidth, self->width);
     window.spanT = Ratio(self->frameHeight, self->height);

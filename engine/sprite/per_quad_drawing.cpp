@@ -48,18 +48,14 @@ void DrawQuad(const Sprite* self, float w, float h) {
 }  // namespace
 
 int32_t SpriteDrawPerQuad(Sprite* self, int32_t x, int32_t y) {
-    self->x = float(x);
-    self->y = float(y);
+    RememberDraw(self, x, y);
     PushScrolledTextureMatrix(self);
     DrawQuad(self, self->width, self->height);
     return 0;
 }
 
 int32_t SpriteDrawFramePerQuad(Sprite* self, int32_t x, int32_t y, int32_t column, int32_t row) {
-    self->frameColumn = column;
-    self->frameRow = row;
-    self->x = float(x);
-    self->y = float(y);
+    RememberFrameDraw(self, x, y, column, row);
     PushScrolledTextureMatrix(self);
     const float cellS = Ratio(self->frameWidth, self->width), cellT = Ratio(self->frameHeight, self->height);
     glTranslatef(cellS * float(column), cellT * float(row), 0.0f);
