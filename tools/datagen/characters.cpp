@@ -48,9 +48,11 @@ Canvas PlayerBody() {
 
     // The pump gun over the arms: receiver, long barrel, wooden pump.
     Outlined(c, [](float x, float y) { return Box(x, y, 52, 33, 4.2f, 9, 1.5f); }, metal, 52, 33, 6);
-    Outlined(c, [](float x, float y) { return Capsule(x, y, 52, 25, 52, 2.5f, 2.6f); }, Scaled(metal, 1.25f), 52,
-             14, 4);
-    c.Fill([](float x, float y) { return Capsule(x, y, 51.2f, 23, 51.2f, 4, 0.7f); }, {0.72f, 0.74f, 0.8f, 0.8f});
+    // The muzzle stays clear of the picture's edge: the texture repeats, and
+    // filtering would carry it over to the opposite side.
+    Outlined(c, [](float x, float y) { return Capsule(x, y, 52, 25, 52, 7, 2.6f); }, Scaled(metal, 1.25f), 52, 16,
+             4);
+    c.Fill([](float x, float y) { return Capsule(x, y, 51.2f, 23, 51.2f, 8, 0.7f); }, {0.72f, 0.74f, 0.8f, 0.8f});
     Outlined(c, [](float x, float y) { return Box(x, y, 52, 18, 4.4f, 5.5f, 1.5f); }, wood, 52, 18, 5);
     for (float ry : {15.0f, 18.0f, 21.0f})
         c.Fill([&](float x, float y) { return Box(x, y, 52, ry, 3.6f, 0.5f); }, {0.32f, 0.19f, 0.1f, 0.8f});

@@ -42,11 +42,11 @@ bool WriteSmokeEmitter(const std::string& path, const Canvas& puff) {
     settings.red = 0.82f;
     settings.green = 0.82f;
     settings.blue = 0.85f;
-    settings.zoom = 1.0f;
+    settings.zoom = 1.5f;
     settings.blendMode = 0;
     settings.angle = 90;
-    settings.angleRange = 40;
-    settings.speed = 1.2f;
+    settings.angleRange = 60;
+    settings.speed = 1.0f;
     settings.gravity = 0.01f;
     settings.emitTime = 20;
     settings.life = 0.8f;

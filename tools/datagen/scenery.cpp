@@ -17,25 +17,25 @@ float ToGrid(float v, float step) {
 }  // namespace
 
 Canvas FloorTile() {
-    // Four stone slabs of 32 x 32 with grout between them. Everything repeats
-    // every 32 pixels or, for the noise, every 64, so the tile has no seams.
+    // One bevelled stone slab with grout along two edges; the grout of the
+    // neighbouring tile closes the other two. The noise repeats every 64
+    // pixels, so the tile has no seams.
     Canvas c(64, 64);
     c.Shade([](float x, float y) {
-        const int slab = int(x / 32) + 2 * int(y / 32);
-        const float tint = 0.94f + 0.08f * Hash(slab, 7, 11);
         const float grain = FractalNoise(x, y, 16, 4, 3, 4);
-        const float speck = Hash(int(x), int(y), 5) > 0.93f ? 0.06f : 0.0f;
-        const float u = std::fmod(x, 32.0f), v = std::fmod(y, 32.0f);
-        // Slabs are bevelled: lit on the upper and left edges, darker on the
-        // lower and right ones.
+        const float wear = FractalNoise(x, y, 32, 2, 13, 2);
+        const float speck = Hash(int(x), int(y), 5) > 0.94f ? 0.05f : 0.0f;
+        // Lit on the upper and left edges, darker on the lower and right ones.
         float bevel = 0;
-        if (u < 4 || v < 4) bevel += 0.07f * (1 - std::min(u, v) / 4);
-        if (u > 28 || v > 28) bevel -= 0.09f * (1 - (32 - std::max(u, v)) / 4);
-        const float stone = (0.50f + 0.16f * grain + speck + bevel) * tint;
-        Rgba colour{stone * 1.02f, stone * 0.98f, stone * 0.90f, 1};
-        const float grout = std::min(ToGrid(x, 32), ToGrid(y, 32));
+        if (x < 5 || y < 5) bevel += 0.08f * (1 - std::min(x, y) / 5);
+        if (x > 59 || y > 59) bevel -= 0.1f * (1 - (64 - std::max(x, y)) / 5);
+        const float stone = 0.47f + 0.14f * grain + 0.08f * (wear - 0.5f) + speck + bevel;
+        Rgba colour{stone * 1.02f, stone * 0.98f, stone * 0.9f, 1};
+        // Worn, darker patches where feet go most.
+        colour = Scaled(colour, 1 - 0.12f * SmoothStep(0.55f, 0.75f, wear));
+        const float grout = std::min(ToGrid(x, 64), ToGrid(y, 64));
         if (grout < 1.6f) {
-            const float g = 0.24f + 0.05f * grain;
+            const float g = 0.22f + 0.05f * grain;
             colour = Mix(Rgba{g, g * 0.97f, g * 0.92f, 1}, colour, SmoothStep(1.0f, 1.6f, grout));
         }
         return colour;
