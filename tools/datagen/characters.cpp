@@ -76,14 +76,14 @@ Canvas PlayerLegs() {
         const float ox = float(frame * 96);
         // Frame 2 stands; 0 and 4 are the widest strides, one foot forward
         // (towards +x, where the legs face) and the other back.
-        const float stride = float(frame - 2) * 8.0f;
+        const float stride = float(frame - 2) * 11.0f;
         const float feet[2][2] = {{48 + stride, 39}, {48 - stride, 57}};
         Outlined(c, [&](float x, float y) { return Ellipse(x, y, ox + 48, 48, 9, 17); }, trousers, ox + 48, 48, 12);
         for (const auto& foot : feet) {
             const float fx = ox + foot[0], fy = foot[1];
             Outlined(c, [&](float x, float y) { return Capsule(x, y, ox + 48, fy, fx - 2, fy, 6.2f); }, trousers,
                      (ox + 48 + fx) / 2, fy, 8);
-            Outlined(c, [&](float x, float y) { return Box(x, y, fx + 3, fy, 8.5f, 5.5f, 4.5f); }, boot, fx + 3, fy,
+            Outlined(c, [&](float x, float y) { return Box(x, y, fx + 3, fy, 9.5f, 5.5f, 4.5f); }, boot, fx + 3, fy,
                      7);
             c.Fill([&](float x, float y) { return Box(x, y, fx + 8, fy, 2.5f, 3.5f, 2); }, {0.45f, 0.34f, 0.22f, 1});
         }
