@@ -156,6 +156,9 @@ int Shift(unsigned long mask) {
 
 bool IsClearRed(Rgb c) { return c.r >= 250 && c.g <= 4 && c.b <= 4; }
 bool IsNotRed(Rgb c) { return !IsClearRed(c); }
+// A frame of a red-cleared example has reached the window (before the first
+// one it reads black).
+bool Drawn(const Screenshot& s) { return IsClearRed(s.At(Width - 1, 0)); }
 bool IsWhite(Rgb c) { return c.r >= 200 && c.g >= 200 && c.b >= 200; }
 bool IsPureWhite(Rgb c) { return c.r == 255 && c.g == 255 && c.b == 255; }
 bool IsBlue(Rgb c) { return c.b >= 150 && c.r <= 60 && c.g <= 60; }
@@ -347,7 +350,7 @@ TEST_F(ExampleProgramsTest, BlurfontDrawsTheTextWithTheAdvancesOfItsDescriptionF
     Example example("example_blurfont", folder.Path());
     ASSERT_TRUE(example.WaitForWindow("Example X - MotionBlur"));
     const Rect textArea{100, 568, Width, 568 + 64};
-    const Screenshot shot = example.ShotWhen([&](const Screenshot& s) { return s.Count(textArea, IsNotRed) > 500; });
+    const Screenshot shot = example.ShotWhen([&](const Screenshot& s) { return Drawn(s) && s.Count(textArea, IsNotRed) > 500; });
 
     // Everything outside the text line is the red clear colour.
     EXPECT_EQ(shot.Count({0, 0, Width, 568}, IsNotRed), 0);
@@ -390,7 +393,7 @@ TEST_F(ExampleProgramsTest, BlurfontReadsEveryNumberFormatAndIgnoresLinesPastThe
     Example example("example_blurfont", folder.Path());
     ASSERT_TRUE(example.WaitForWindow("Example X - MotionBlur"));
     const Rect textArea{0, 568, Width, 568 + 64};
-    const Screenshot shot = example.ShotWhen([&](const Screenshot& s) { return s.Count(textArea, IsNotRed) > 500; });
+    const Screenshot shot = example.ShotWhen([&](const Screenshot& s) { return Drawn(s) && s.Count(textArea, IsNotRed) > 500; });
     // 13 characters 40 pixels apart: the last one, 'e', starts at 580.
     Rect box;
     ASSERT_TRUE(shot.Bounds(textArea, IsNotRed, box));
@@ -408,7 +411,7 @@ TEST_F(ExampleProgramsTest, BlurfontWithoutItsDescriptionFileDrawsEveryCharacter
     Example example("example_blurfont", folder.Path());
     ASSERT_TRUE(example.WaitForWindow("Example X - MotionBlur"));
     const Rect textArea{0, 568, Width, 568 + 64};
-    const Screenshot shot = example.ShotWhen([&](const Screenshot& s) { return s.Count(textArea, IsNotRed) > 300; });
+    const Screenshot shot = example.ShotWhen([&](const Screenshot& s) { return Drawn(s) && s.Count(textArea, IsNotRed) > 300; });
     Rect box;
     ASSERT_TRUE(shot.Bounds(textArea, IsNotRed, box));
     EXPECT_GE(box.x0, 100);
