@@ -9,10 +9,9 @@
 // clang-format off
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 // clang-format on
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,7 +26,9 @@
 #include <thread>
 #include <vector>
 
+#include "support/scratch_dir.h"
 #include "support/x_helpers.h"
+#include "support/xtest_input.h"
 
 namespace {
 
@@ -40,24 +41,16 @@ constexpr int Height = 768;
 
 // ---- the folder an example runs in ------------------------------------------
 
+// A fresh folder, with a copy of the generated data when `withData`.
 class RunFolder {
 public:
-    // A fresh folder, with a copy of the generated data when `withData`.
     explicit RunFolder(bool withData) {
-        char name[] = "/tmp/velmor_example_XXXXXX";
-        if (mkdtemp(name)) path_ = name;
-        if (withData && !path_.empty()) fs::copy(VELMOR_DATA_DIR, path_, fs::copy_options::recursive);
+        if (withData) fs::copy(VELMOR_DATA_DIR, scratch_.Path(), fs::copy_options::recursive);
     }
-    ~RunFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
-    }
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
-    const fs::path& Path() const { return path_; }
+    const fs::path& Path() const { return scratch_.Path(); }
 
 private:
-    fs::path path_;
+    velmor::test::ScratchDir scratch_;
 };
 
 // ---- the X server -----------------------------------------------------------
@@ -130,14 +123,24 @@ struct Screenshot {
             }
         return true;
     }
-    // Sum of absolute differences between horizontal neighbours: falls when
-    // a picture is blurred.
+    // Whether the same pixels match `pred` here and in `other`.
+    template <class Pred>
+    bool SameMaskIn(const Screenshot& other, Rect r, Pred pred) const {
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = r.x0; x < r.x1; ++x)
+                if (pred(At(x, y)) != pred(other.At(x, y))) return false;
+        return true;
+    }
+    // Strength of the edges inside a picture: the sum of the differences
+    // between horizontal neighbours that are larger than rounding noise.
+    // Falls when the picture is blurred.
     long Sharpness(Rect r) const {
         long sum = 0;
         for (int y = r.y0; y < r.y1; ++y)
             for (int x = r.x0 + 1; x < r.x1; ++x) {
                 const Rgb a = At(x - 1, y), b = At(x, y);
-                sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                const int d = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                if (d > 20) sum += d;
             }
         return sum;
     }
@@ -177,11 +180,14 @@ public:
         const std::string binary = std::string(VELMOR_EXAMPLES_DIR) + "/" + name + "/" + name;
         pid_ = fork();
         if (pid_ == 0) {
+            // Ends with the test, should the test itself crash.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             if (chdir(folder.c_str()) == 0) execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
     }
     ~Example() {
+        velmor::test::ReleaseAll();
         if (pid_ > 0 && !exited_) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
@@ -231,25 +237,13 @@ public:
     }
 
     // Puts the pointer at engine coordinates (x, y) of the window.
-    void MoveMouse(int x, int y) const {
-        int rootX = 0, rootY = 0;
-        ::Window child;
-        XTranslateCoordinates(X(), window_, DefaultRootWindow(X()), x, Height - y, &rootX, &rootY, &child);
-        XTestFakeMotionEvent(X(), DefaultScreen(X()), rootX, rootY, CurrentTime);
-        XSync(X(), False);
-    }
+    void MoveMouse(int x, int y) const { velmor::test::MovePointer(window_, x, Height - y); }
     // One left click, then time for the example to see it before the next.
     void Click() const {
-        XTestFakeButtonEvent(X(), 1, True, CurrentTime);
-        XSync(X(), False);
+        velmor::test::PressButton(1);
         std::this_thread::sleep_for(40ms);
-        XTestFakeButtonEvent(X(), 1, False, CurrentTime);
-        XSync(X(), False);
+        velmor::test::ReleaseButton(1);
         std::this_thread::sleep_for(120ms);
-    }
-    void Key(KeySym key, bool down) const {
-        XTestFakeKeyEvent(X(), XKeysymToKeycode(X(), key), down ? True : False, CurrentTime);
-        XSync(X(), False);
     }
     // Keyboard and button queries answer only while the window is active.
     void Focus() const {
@@ -339,7 +333,7 @@ AlphaMap ReadLevelAlpha() {
 class ExampleProgramsTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (!X()) GTEST_SKIP() << "no X display";
+        if (!X() || !velmor::test::HasXTest()) GTEST_SKIP() << "no X display with XTest";
     }
 };
 
@@ -356,21 +350,21 @@ TEST_F(ExampleProgramsTest, BlurfontDrawsTheTextWithTheAdvancesOfItsDescriptionF
     EXPECT_EQ(shot.Count({0, 0, Width, 568}, IsNotRed), 0);
     EXPECT_EQ(shot.Count({0, 568 + 64, Width, Height}, IsNotRed), 0);
     EXPECT_EQ(shot.Count({0, 568, 100, 568 + 64}, IsNotRed), 0);
-    // Each visible character sits in its 56 x 64 cell at the pen position the
-    // advances give, at zoom 2; the space is empty.
+    // Each visible character sits at the pen position the advances give, at
+    // zoom 2 (outlines may reach a few pixels into the next character).
     const std::string text = "velmor Engine";
     int pen = 100;
     for (char c : text) {
         const int advance = 2 * advances[size_t(uint8_t(c))];
-        if (c == ' ')
-            EXPECT_EQ(shot.Count({pen + 4, 568, pen + advance - 4, 568 + 64}, IsNotRed), 0);
-        else
-            EXPECT_GT(shot.Count({pen, 568, pen + advance, 568 + 64}, IsNotRed), 40) << "character '" << c << "' at x " << pen;
+        if (c != ' ') {
+            EXPECT_GT(shot.Count({pen, 568, pen + advance, 568 + 64}, IsNotRed), 40)
+                << "character '" << c << "' at x " << pen;
+        }
         pen += advance;
     }
     Rect box;
     ASSERT_TRUE(shot.Bounds(textArea, IsNotRed, box));
-    EXPECT_LE(box.x1, pen + 4);
+    EXPECT_LE(box.x1, pen + 10);
     EXPECT_GT(box.x1, pen - 2 * advances['e']);
     // Light glyph faces inside dark outlines: the key colour is gone.
     EXPECT_GT(shot.Count(textArea, [](Rgb c) { return c.r > 200 && c.g > 150; }), 500);
@@ -452,7 +446,7 @@ TEST_F(ExampleProgramsTest, AnimationKeepsThePlayerCentredAndWalksWhileUpIsHeld)
 
     // Walking: the player stays, the fire drifts right as the camera moves
     // left, and the legs step out from under the body.
-    example.Key(XK_Up, true);
+    velmor::test::PressKey("Up");
     std::vector<Screenshot> walking;
     int mostBrown = 0;
     double fireX1 = fireX0, fireY1 = fireY0;
@@ -463,7 +457,7 @@ TEST_F(ExampleProgramsTest, AnimationKeepsThePlayerCentredAndWalksWhileUpIsHeld)
         mostBrown = std::max(mostBrown, walking.back().Count(player, IsBrown));
         ASSERT_TRUE(fireCentre(walking.back(), fireX1, fireY1));
     }
-    example.Key(XK_Up, false);
+    velmor::test::ReleaseKey("Up");
     for (const Screenshot& s : walking) {
         ASSERT_TRUE(s.Centroid(player, IsJacket, px, py));
         EXPECT_NEAR(px, 512, 10);
@@ -499,20 +493,21 @@ TEST_F(ExampleProgramsTest, CollisionXCountsBlurPassesWithClicksAndKeepsTheCount
     EXPECT_GT(sharp.Count(ocean, IsNotRed), 190000);
     EXPECT_GT(sharp.Count(count, IsPureWhite), 10);
 
+    // Each click changes the count; the blur gets slower with each pass, so
+    // wait for the new count to reach the window.
     std::vector<Screenshot> shots{sharp};
     for (int click = 1; click <= 5; ++click) {
         example.Click();
-        shots.push_back(example.Shot());
+        const Screenshot before = shots.back();
+        shots.push_back(example.ShotWhen([&](const Screenshot& s) { return !s.SameIn(before, count); }, 3s));
+        EXPECT_FALSE(shots.back().SameIn(before, count)) << "after click " << click;
+        EXPECT_GT(shots.back().Count(count, IsPureWhite), 5) << "after click " << click;
     }
-    // One and two passes blur the picture more and more; the count changes
-    // with every click and stays sharp white text.
-    EXPECT_LT(shots[1].Sharpness(ocean), sharp.Sharpness(ocean) * 0.8);
-    EXPECT_LT(shots[2].Sharpness(ocean), shots[1].Sharpness(ocean));
-    for (int i = 1; i < 5; ++i) {
-        EXPECT_FALSE(shots[size_t(i)].SameIn(shots[size_t(i) - 1], count)) << "after click " << i;
-        EXPECT_GT(shots[size_t(i)].Count(count, IsPureWhite), 5);
-    }
-    // The fifth click is back at 0 passes: the same frame as at the start.
+    // One and two passes blur the picture more and more; the fifth click is
+    // back at 0 passes: the same frame as at the start.
+    const Rect inside{110, 110, 602, 474};
+    EXPECT_LT(shots[1].Sharpness(inside), sharp.Sharpness(inside) * 0.85);
+    EXPECT_LT(shots[2].Sharpness(inside), shots[1].Sharpness(inside) * 0.95);
     EXPECT_TRUE(shots[5].SameIn(sharp, count));
     EXPECT_TRUE(shots[5].SameIn(sharp, ocean));
     EXPECT_EQ(example.CloseAndWait(), 0);
@@ -603,12 +598,13 @@ TEST_F(ExampleProgramsTest, MotionblurStepsTheTrailLevelWithClicks) {
     example.Click();
     const Screenshot bare = example.ShotWhen([&](const Screenshot& s) { return redInDisc(s) > 40000; });
     EXPECT_GT(redInDisc(bare), 40000) << "0.0 leaves none";
-    EXPECT_FALSE(bare.SameIn(trail, level));
-    EXPECT_TRUE(bare.SameIn(trail, integerPart));
+    // Compared as white text only: the trail tints the red around it.
+    EXPECT_FALSE(bare.SameMaskIn(trail, level, IsPureWhite));
+    EXPECT_TRUE(bare.SameMaskIn(trail, integerPart, IsPureWhite));
 
     for (int click = 2; click <= 10; ++click) example.Click();
     const Screenshot again = example.ShotWhen([&](const Screenshot& s) { return redInDisc(s) < 5000; });
-    EXPECT_TRUE(again.SameIn(trail, level)) << "ten clicks come back to 0.9";
+    EXPECT_TRUE(again.SameMaskIn(trail, level, IsPureWhite)) << "ten clicks come back to 0.9";
     EXPECT_EQ(example.CloseAndWait(), 0);
 }
 

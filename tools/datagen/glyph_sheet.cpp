@@ -12,14 +12,16 @@
 namespace datagen {
 namespace {
 
-// Pixel size of the face: capitals about 16 pixels high, the widest glyphs
-// with their outline still inside a 28-pixel cell.
-constexpr int PixelSize = 22;
+// Pixel size of the face: capitals about 15 pixels high, the widest glyphs
+// and the deepest descenders with their outline still inside the cell.
+constexpr int PixelSize = 20;
 // Row of the baseline inside a cell, counted from the top; leaves room for
 // descenders below.
-constexpr int Baseline = 25;
+constexpr int Baseline = 24;
 // Left margin of the pen inside a cell: room for the outline.
-constexpr int PenStart = 2;
+constexpr int PenStart = 3;
+// Width of the outline around each glyph.
+constexpr int OutlineRadius = 2;
 
 // Unicode code points of Windows-1252 bytes 0x80 to 0x9F; 0 where the code
 // page leaves a byte undefined.
@@ -69,18 +71,21 @@ std::string FindFace() {
 
 // Paints one glyph's coverage into its cell: a warm white-to-gold face with a
 // dark outline. Outline pixels are either fully there or not at all, so every
-// pixel is the key colour exactly or clearly part of a glyph.
+// pixel is the key colour exactly or clearly part of a glyph. The border row
+// and column of the cell stay key-coloured: the sheet is drawn filtered and
+// repeating, and a glyph touching its cell's edge would bleed into the
+// neighbouring cell and into the opposite edge of its own.
 void PaintCell(std::vector<uint8_t>& rgb, int cell, const std::vector<float>& coverage) {
     constexpr int W = GlyphSheet::CellWidth, H = GlyphSheet::CellHeight;
     const Rgba outline{0.16f, 0.05f, 0.07f, 1};
-    for (int y = 0; y < H; ++y) {
-        const float t = Clamp01(float(y - (Baseline - 17)) / 17.0f);
+    for (int y = 1; y < H - 1; ++y) {
+        const float t = Clamp01(float(y - (Baseline - 15)) / 15.0f);
         const Rgba face = Mix(Rgba{1.0f, 0.98f, 0.88f, 1}, Rgba{1.0f, 0.74f, 0.22f, 1}, t);
-        for (int x = 0; x < W; ++x) {
+        for (int x = 1; x < W - 1; ++x) {
             float around = 0;
-            for (int dy = -2; dy <= 2; ++dy) {
-                for (int dx = -2; dx <= 2; ++dx) {
-                    if (dx * dx + dy * dy > 5) continue;
+            for (int dy = -OutlineRadius; dy <= OutlineRadius; ++dy) {
+                for (int dx = -OutlineRadius; dx <= OutlineRadius; ++dx) {
+                    if (dx * dx + dy * dy > OutlineRadius * OutlineRadius + 1) continue;
                     const int sx = x + dx, sy = y + dy;
                     if (sx < 0 || sy < 0 || sx >= W || sy >= H) continue;
                     around = std::max(around, coverage[size_t(sy) * W + sx]);
@@ -136,7 +141,7 @@ bool MakeGlyphSheet(GlyphSheet& sheet, std::string& error) {
         const FT_GlyphSlot glyph = face->glyph;
         const FT_Bitmap& bitmap = glyph->bitmap;
         std::vector<float> coverage(size_t(W) * H, 0.0f);
-        const int left = std::max(PenStart + glyph->bitmap_left, 1);
+        const int left = std::max(PenStart + glyph->bitmap_left, 1 + OutlineRadius);
         const int top = Baseline - glyph->bitmap_top;
         for (unsigned row = 0; row < bitmap.rows; ++row) {
             for (unsigned column = 0; column < bitmap.width; ++column) {
@@ -146,8 +151,8 @@ bool MakeGlyphSheet(GlyphSheet& sheet, std::string& error) {
             }
         }
         PaintCell(sheet.rgb, code, coverage);
-        // The outline adds a pixel on each side of the glyph.
-        sheet.advances[size_t(code)] = int(std::lround(double(glyph->advance.x) / 64.0)) + 2;
+        // The outline widens every glyph; keep neighbours' outlines apart.
+        sheet.advances[size_t(code)] = int(std::lround(double(glyph->advance.x) / 64.0)) + OutlineRadius;
     }
     FT_Done_Face(face);
     FT_Done_FreeType(library);
