@@ -35,7 +35,7 @@ Canvas SmokePuff() {
         const float n = FractalNoise(x, y, 12, 4, 95);
         const float wisps = 0.25f + 1.1f * n * n;
         const float fade = Clamp01(1 - std::hypot(x - 32, y - 33) / 30);
-        const float alpha = (1 - std::exp(-density * wisps * 0.9f)) * SmoothStep(0.0f, 0.35f, fade);
+        const float alpha = 0.75f * (1 - std::exp(-density * wisps * 0.9f)) * SmoothStep(0.0f, 0.35f, fade);
         const float light = 0.6f + 0.3f * Clamp01(1 - (y - 14) / 40) + 0.12f * n;
         return Rgba{light, light, light * 1.02f, alpha};
     });

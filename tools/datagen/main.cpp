@@ -39,17 +39,17 @@ Bytes Bmp(const Canvas& c) { return datagen::EncodeBmp(c.Width(), c.Height(), c.
 // and thinning out, alpha-blended. The example feeds it on its own timer.
 bool WriteSmokeEmitter(const std::string& path, const Canvas& puff) {
     velmor::PmfSettings settings;
-    settings.red = 0.82f;
-    settings.green = 0.82f;
-    settings.blue = 0.85f;
+    settings.red = 0.75f;
+    settings.green = 0.75f;
+    settings.blue = 0.78f;
     settings.zoom = 1.5f;
     settings.blendMode = 0;
     settings.angle = 90;
-    settings.angleRange = 60;
-    settings.speed = 1.0f;
-    settings.gravity = 0.01f;
+    settings.angleRange = 50;
+    settings.speed = 1.8f;
+    settings.gravity = 0.02f;
     settings.emitTime = 20;
-    settings.life = 0.8f;
+    settings.life = 0.7f;
     const Bytes image = Png(puff, true);
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
