@@ -675,24 +675,28 @@ TEST_F(ExampleProgramsTest, ParticleShowsFireAndRisingSmoke) {
 }
 
 // Every example, started where there is no Data folder, opens its window,
-// runs without its files and ends cleanly on the close request.
+// runs without its files and ends cleanly on the close request. Its cursor is
+// shown or hidden as the example wants.
 TEST_F(ExampleProgramsTest, EveryExampleRunsAndClosesWithoutItsData) {
     const struct {
         const char* name;
         const char* title;
+        bool cursorShown;
     } examples[] = {
-        {"example_blurfont", "Example X - MotionBlur"}, {"example_animation", "Example X - Animation"},
-        {"example_collision_x", "Example X - Collision"}, {"example_sprites", "Example - Sprites"},
-        {"example_motionblur", "Example X - MotionBlur"}, {"example_collision", "Example - Collision"},
-        {"example_particle", "Example X - Particle"},
+        {"example_blurfont", "Example X - MotionBlur", false}, {"example_animation", "Example X - Animation", true},
+        {"example_collision_x", "Example X - Collision", false}, {"example_sprites", "Example - Sprites", false},
+        {"example_motionblur", "Example X - MotionBlur", false}, {"example_collision", "Example - Collision", false},
+        {"example_particle", "Example X - Particle", true},
     };
     for (const auto& e : examples) {
         SCOPED_TRACE(e.name);
         RunFolder folder(false);
         Example example(e.name, folder.Path());
         ASSERT_TRUE(example.WaitForWindow(e.title));
+        example.MoveMouse(700, 500);
         std::this_thread::sleep_for(300ms);
         EXPECT_TRUE(example.Shot().Valid());
+        EXPECT_EQ(velmor::test::CursorVisible(), e.cursorShown);
         EXPECT_EQ(example.CloseAndWait(), 0);
         EXPECT_TRUE(fs::is_empty(folder.Path())) << "no files are left behind";
     }
