@@ -344,7 +344,8 @@ TEST_F(ExampleProgramsTest, BlurfontDrawsTheTextWithTheAdvancesOfItsDescriptionF
     Example example("example_blurfont", folder.Path());
     ASSERT_TRUE(example.WaitForWindow("Example X - MotionBlur"));
     const Rect textArea{100, 568, Width, 568 + 64};
-    const Screenshot shot = example.ShotWhen([&](const Screenshot& s) { return Drawn(s) && s.Count(textArea, IsNotRed) > 500; });
+    const Screenshot shot =
+        example.ShotWhen([&](const Screenshot& s) { return Drawn(s) && s.Count(textArea, IsNotRed) > 500; });
 
     // Everything outside the text line is the red clear colour.
     EXPECT_EQ(shot.Count({0, 0, Width, 568}, IsNotRed), 0);
@@ -387,7 +388,8 @@ TEST_F(ExampleProgramsTest, BlurfontReadsEveryNumberFormatAndIgnoresLinesPastThe
     Example example("example_blurfont", folder.Path());
     ASSERT_TRUE(example.WaitForWindow("Example X - MotionBlur"));
     const Rect textArea{0, 568, Width, 568 + 64};
-    const Screenshot shot = example.ShotWhen([&](const Screenshot& s) { return Drawn(s) && s.Count(textArea, IsNotRed) > 500; });
+    const Screenshot shot =
+        example.ShotWhen([&](const Screenshot& s) { return Drawn(s) && s.Count(textArea, IsNotRed) > 500; });
     // 13 characters 40 pixels apart: the last one, 'e', starts at 580.
     Rect box;
     ASSERT_TRUE(shot.Bounds(textArea, IsNotRed, box));
@@ -405,7 +407,8 @@ TEST_F(ExampleProgramsTest, BlurfontWithoutItsDescriptionFileDrawsEveryCharacter
     Example example("example_blurfont", folder.Path());
     ASSERT_TRUE(example.WaitForWindow("Example X - MotionBlur"));
     const Rect textArea{0, 568, Width, 568 + 64};
-    const Screenshot shot = example.ShotWhen([&](const Screenshot& s) { return Drawn(s) && s.Count(textArea, IsNotRed) > 300; });
+    const Screenshot shot =
+        example.ShotWhen([&](const Screenshot& s) { return Drawn(s) && s.Count(textArea, IsNotRed) > 300; });
     Rect box;
     ASSERT_TRUE(shot.Bounds(textArea, IsNotRed, box));
     EXPECT_GE(box.x0, 100);
@@ -641,10 +644,9 @@ TEST_F(ExampleProgramsTest, CollisionTintsThePointerBlueOnlyOverOpaqueLevelPixel
         example.MoveMouse(place.x, place.y);
         // The palm of the hand, in the middle of the pointer square.
         const int px = place.x - 16, py = place.y - 16;
-        const Screenshot shot =
-            example.ShotWhen([&](const Screenshot& s) { return place.blue ? IsBlue(s.At(px, py)) : IsWhite(s.At(px, py)); });
-        const Rgb c = shot.At(px, py);
-        EXPECT_TRUE(place.blue ? IsBlue(c) : IsWhite(c))
+        auto tinted = [&](Rgb c) { return place.blue ? IsBlue(c) : IsWhite(c); };
+        const Rgb c = example.ShotWhen([&](const Screenshot& s) { return tinted(s.At(px, py)); }).At(px, py);
+        EXPECT_TRUE(tinted(c))
             << "mouse at (" << place.x << ", " << place.y << "): " << c.r << " " << c.g << " " << c.b;
     }
     EXPECT_EQ(example.CloseAndWait(), 0);
