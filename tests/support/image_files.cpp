@@ -217,7 +217,8 @@ std::string FixturePath(const std::string& name) {
 void WriteFile(const std::string& path, const Bytes& bytes) {
     FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr) << "cannot create " << path;
-    const size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
+    // An empty vector may hold no buffer at all, and fwrite takes no null pointer.
+    const size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
     ASSERT_EQ(written, bytes.size()) << "short write to " << path;
 }

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds everything with sanitizers and runs the whole test suite under them,
+# under a private Xvfb like ./test.sh.
+#   ./sanitize.sh                  AddressSanitizer + UndefinedBehaviorSanitizer
+#                                  (LeakSanitizer included), build dir build-asan
+#   ./sanitize.sh tsan             ThreadSanitizer, build dir build-tsan
+#   ./sanitize.sh tsan -R editor   only the editor's tests (ctest options follow)
+# Any report from a sanitizer fails the test that produced it.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+preset=asan
+case "${1:-}" in
+  asan|tsan) preset="$1"; shift ;;
+esac
+tools/ensure_packages.sh
+cmake --preset "$preset" >/dev/null
+cmake --build "build-$preset" -j2
+. tools/xvfb.sh
+start_private_xvfb
+export LIBGL_ALWAYS_SOFTWARE=1
+supp="$PWD/tests/sanitizers"
+# allocator_may_return_null: the engine treats a failed allocation as out of
+# memory and its tests ask for impossible sizes on purpose.
+# verify_asan_link_order=0: the installed-library test runs a host built
+# without the sanitizer, which gets the runtime through libvelmor.so.
+export ASAN_OPTIONS="allocator_may_return_null=1:verify_asan_link_order=0:detect_leaks=1:check_initialization_order=1"
+export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
+ctest --test-dir "build-$preset" --output-on-failure --timeout 600 "$@"
