@@ -5,6 +5,8 @@
 #include <IL/il.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "context/vel.h"
 #include "platform/platform.h"
 #include "support/engine_window.h"
@@ -43,6 +45,9 @@ TEST(NearestPowerOfTwoTest, RoundsOnALogarithmicScale) {
     } cases[] = {
         {300, 200, 256}, {200, 300, 256}, {363, 1, 512}, {181, 50, 128}, {182, 50, 256}, {1000, 10, 1024},
         {256, 64, 256},  {64, 1024, 1024}, {8192, 8192, 8192}, {1, 1, 1},  {3, 3, 4},     {0, 0, 1},
+        // Above 2^30 the next power of two no longer fits an int32: the side
+        // stays at 2^30 instead of wrapping round to a negative size.
+        {1 << 30, 5, 1 << 30}, {1518500250, 1, 1 << 30}, {2046820352, 131072, 1 << 30}, {INT32_MAX, 0, 1 << 30},
     };
     for (const auto& c : cases) EXPECT_EQ(NearestPowerOfTwo(c.a, c.b), c.side) << c.a << " x " << c.b;
 

@@ -116,9 +116,13 @@ PmfReadResult ReadPmfFile(const char* path, PmfContents& out) {
     if (std::filesystem::is_directory(name, error)) return PmfCannotOpen;
     File file(std::fopen(name.c_str(), "rb"));
     if (!file) return PmfCannotOpen;
-    if (!ReadMagicLine(file.get())) return std::ferror(file.get()) ? PmfCannotOpen : PmfNotEmitterFile;
+    return ReadPmf(file.get(), out);
+}
 
-    ZeroPaddedReader reader(file.get());
+PmfReadResult ReadPmf(std::FILE* file, PmfContents& out) {
+    if (!ReadMagicLine(file)) return std::ferror(file) ? PmfCannotOpen : PmfNotEmitterFile;
+
+    ZeroPaddedReader reader(file);
     reader.Byte();  // the bytes 1 and 0 after the magic line carry nothing
     reader.Byte();
     PmfContents contents;
@@ -135,8 +139,8 @@ PmfReadResult ReadPmfFile(const char* path, PmfContents& out) {
     s.emitTime = reader.Value<int32_t>();
     s.life = reader.Value<float>();
     const int32_t imageLength = reader.Value<int32_t>();
-    contents.image = ReadImage(file.get(), imageLength);
-    if (std::ferror(file.get())) return PmfCannotOpen;
+    contents.image = ReadImage(file, imageLength);
+    if (std::ferror(file)) return PmfCannotOpen;
     out = std::move(contents);
     return PmfRead;
 }

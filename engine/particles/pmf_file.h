@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace velmor {
@@ -32,6 +33,9 @@ enum PmfReadResult : int32_t { PmfRead = 1, PmfNotEmitterFile = -1, PmfCannotOpe
 // Reads a .pmf file without creating or changing it. Missing trailing bytes
 // read as 0; an image length larger than the bytes left reads what is there.
 PmfReadResult ReadPmfFile(const char* path, PmfContents& out);
+// The same from a stream already open for reading, from its current position;
+// the caller keeps and closes the stream. `out` changes only on PmfRead.
+PmfReadResult ReadPmf(std::FILE* file, PmfContents& out);
 
 // Writes a .pmf file, replacing any file of that name. `image` null writes no
 // image section (a 48-byte file); otherwise its length and bytes follow.

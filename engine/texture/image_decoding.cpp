@@ -71,13 +71,23 @@ bool DecodedImage::TakeDecoded() {
         if (!ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE)) return false;
         layout = {GL_RGBA, GL_RGBA, 4};
     }
-    width_ = ilGetInteger(IL_IMAGE_WIDTH);
-    height_ = ilGetInteger(IL_IMAGE_HEIGHT);
+    const int width = ilGetInteger(IL_IMAGE_WIDTH);
+    const int height = ilGetInteger(IL_IMAGE_HEIGHT);
+    const uint8_t* pixels = ilGetData();
+    if (pixels == nullptr || width <= 0 || height <= 0) return false;
+    // Callers read width x height tightly packed pixels. DevIL works out the
+    // size of its block in 32 bits, which a hostile header can wrap round to
+    // something far smaller than the picture it claims.
+    const uint64_t needed = uint64_t(width) * uint64_t(height) * uint64_t(layout.bytesPerPixel);
+    const uint64_t held = uint32_t(ilGetInteger(IL_IMAGE_SIZE_OF_DATA));
+    if (ilGetInteger(IL_IMAGE_BPP) != layout.bytesPerPixel || held < needed) return false;
+    width_ = width;
+    height_ = height;
     sourceFormat_ = layout.sourceFormat;
     internalFormat_ = layout.internalFormat;
     bytesPerPixel_ = layout.bytesPerPixel;
-    pixels_ = ilGetData();
-    return pixels_ != nullptr && width_ > 0 && height_ > 0;
+    pixels_ = pixels;
+    return true;
 }
 
 }  // namespace velmor

@@ -21,6 +21,8 @@ int32_t NearestPowerOfTwo(int32_t a, int32_t b) {
     const float k = std::ceil(Log2Single(m));
     const double distance = double(k) - std::log(double(m)) / std::log(2.0);
     const float exponent = distance >= 0.5 ? std::floor(Log2Single(m)) : k;
+    // 2^31 does not fit the result: the largest side an int32 holds serves.
+    if (exponent > 30.0f) return int32_t(1) << 30;
     return int32_t(std::lround(std::pow(2.0, double(exponent))));
 }
 
