@@ -1,0 +1,72 @@
+// Shared by the fuzz targets: the library's start-up, and the input as a
+// stream or as a file for readers that take one.
+#pragma once
+
+#include <IL/il.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "context/library.h"
+
+namespace velmor::fuzz {
+
+// A broken expectation stops the run like a crash, with the input kept.
+inline void Require(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+// What the shared library does when it is loaded: heap accounting, DevIL.
+inline void StartLibrary() { LibraryAttach(); }
+
+// Traps unless every DevIL image made since the last call has been deleted:
+// DevIL hands out the lowest free image name, so a name that keeps growing
+// means images pile up in its table.
+inline void RequireNoImageLeft() {
+    static ILuint first = 0;
+    ILuint name = 0;
+    ilGenImages(1, &name);
+    ilDeleteImages(1, &name);
+    if (first == 0) first = name;
+    Require(name == first);
+}
+
+// The input as a read-only stream; an empty input reads as an empty file.
+inline std::FILE* OpenInput(const uint8_t* data, size_t size) {
+    if (size == 0) return std::fopen("/dev/null", "rb");
+    return fmemopen(const_cast<uint8_t*>(data), size, "rb");
+}
+
+// One scratch file per process (in a private folder under TMPDIR or /tmp,
+// removed at exit) for readers that only take a file name.
+class InputFile {
+public:
+    InputFile() {
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern = std::string(base && *base ? base : "/tmp") + "/velmor_fuzz_XXXXXX";
+        if (!mkdtemp(pattern.data())) std::abort();
+        dir_ = pattern;
+        path_ = dir_ + "/input";
+    }
+    ~InputFile() {
+        std::remove(path_.c_str());
+        rmdir(dir_.c_str());
+    }
+    const char* Path() const { return path_.c_str(); }
+    // Replaces the file's contents with the input and returns its name.
+    const char* Write(const uint8_t* data, size_t size) {
+        std::FILE* file = std::fopen(path_.c_str(), "wb");
+        if (!file) std::abort();
+        if (size != 0 && std::fwrite(data, 1, size, file) != size) std::abort();
+        if (std::fclose(file) != 0) std::abort();
+        return path_.c_str();
+    }
+
+private:
+    std::string dir_, path_;
+};
+
+}  // namespace velmor::fuzz
