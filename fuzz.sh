@@ -34,5 +34,5 @@ options=()
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-exec "build-fuzz/fuzz/fuzz_$target" -runs="$runs" -timeout=10 -rss_limit_mb=2048 \
+exec "build-fuzz/fuzz/fuzz_$target" -runs="$runs" -timeout=10 -rss_limit_mb=4096 -malloc_limit_mb=2048 \
   -artifact_prefix="$findings/" -print_final_stats=1 "${options[@]}" "$@" "$corpus" "fuzz/corpus/$target"

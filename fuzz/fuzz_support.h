@@ -40,13 +40,16 @@ inline std::FILE* OpenInput(const uint8_t* data, size_t size) {
     return fmemopen(const_cast<uint8_t*>(data), size, "rb");
 }
 
-// One scratch file per process (in a private folder under TMPDIR or /tmp,
-// removed at exit) for readers that only take a file name.
+// One scratch file per process for readers that only take a file name, in a
+// private folder removed at exit. The folder goes in memory (/dev/shm) when
+// there is one: rewriting a file on disk a million times costs more than the
+// reading it feeds. VELMOR_FUZZ_TMPDIR chooses another place.
 class InputFile {
 public:
     InputFile() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/velmor_fuzz_XXXXXX";
+        const char* chosen = std::getenv("VELMOR_FUZZ_TMPDIR");
+        const char* base = chosen && *chosen ? chosen : access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        std::string pattern = std::string(base) + "/velmor_fuzz_XXXXXX";
         if (!mkdtemp(pattern.data())) std::abort();
         dir_ = pattern;
         path_ = dir_ + "/input";

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include "context/engine_heap.h"
 #include "context/library.h"
 #include "context/vel.h"
 #include "platform/platform.h"
@@ -119,6 +120,8 @@ TEST_F(ContextWindow, SetParentWindowFillsTheHostAndStretchesTheOldScreen) {
 }
 
 TEST(ContextOpenClose, CloseWindowReleasesEverythingAndAllowsAnotherOpen) {
+    velDeteleVel(velCreateVel());  // the method table, built once, stays
+    const size_t heapBefore = EngineHeap::LiveBlocks();
     Vel* vel = velCreateVel();
     ASSERT_EQ(vel->methods->OpenWindow(vel, "one", 200, 100, 16, 0), 1);
     const unsigned long id = WindowIdOf(vel);
@@ -132,10 +135,16 @@ TEST(ContextOpenClose, CloseWindowReleasesEverythingAndAllowsAnotherOpen) {
     EXPECT_FALSE(WindowExists(id));
     EXPECT_FALSE(platform::IsWindowClassRegistered("OpenGL"));
     EXPECT_TRUE(TakeMessages().empty());
-    // The same context opens again.
+    // The same context opens again; its screen effects take scratch memory
+    // only while they run.
     ASSERT_EQ(vel->methods->OpenWindow(vel, "two", 200, 100, 16, 0), 1);
+    vel->methods->CreateScreenTexture(vel);
+    vel->methods->BlurScreen(vel, 2);
+    vel->methods->MotionBlur(vel, 0.5f);
+    vel->methods->Flip(vel);
     vel->methods->CloseWindow(vel);
     velDeteleVel(vel);
+    EXPECT_EQ(EngineHeap::LiveBlocks(), heapBefore);
 }
 
 TEST(ContextOpenClose, FailedFullScreenShowsOneMessageAndReleasesTheClass) {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "context/engine_heap.h"
 #include "support/engine_window.h"
 #include "text/font.h"
 
@@ -220,6 +221,18 @@ TEST_F(FontTextTest, UnknownFaceFallsBackToAnInstalledOne) {
     const Box box = Ink();
     EXPECT_EQ(box.bottom, 100);
     EXPECT_NEAR(box.top - box.bottom + 1, 18, 2);
+}
+
+TEST_F(FontTextTest, DeleteGivesBackEveryHeapBlock) {
+    velDeteleFont(velCreateFont(vel));  // the method table, built once, stays
+    const size_t before = EngineHeap::LiveBlocks();
+    Font* font = velCreateFont(vel);
+    ASSERT_NE(font, nullptr);
+    font->methods->LoadFont(font, "Arial", 25, 1, 1, 1);
+    Draw("Hello", 100, 100, font->methods->GetListBase(font));
+    EXPECT_GT(InkCount(), 0);
+    EXPECT_EQ(velDeteleFont(font), 0);
+    EXPECT_EQ(EngineHeap::LiveBlocks(), before);
 }
 
 TEST_F(FontTextTest, WithoutAWindowNoListsAreBuilt) {

@@ -1,5 +1,8 @@
 #include "text/text_file.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/platform.h"
 
 namespace velmor {
@@ -7,7 +10,11 @@ namespace velmor {
 TextFileReader::TextFileReader(const char* name) {
     if (!name) return;
     // Read access only: a missing file stays missing, a read-only one is read.
-    file_.reset(std::fopen(platform::NativePath(name).c_str(), "rb"));
+    const std::string path = platform::NativePath(name);
+    // A folder opens for reading here, then reads as empty: it is no file.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return;
+    file_.reset(std::fopen(path.c_str(), "rb"));
 }
 
 bool TextFileReader::AtEnd() {

@@ -4,7 +4,11 @@
 #include <GL/glext.h>
 #include <IL/il.h>
 
+#include <cstdio>
+#include <string>
+
 #include "platform/platform.h"
+#include "texture/image_screening.h"
 
 namespace velmor {
 
@@ -25,6 +29,23 @@ bool LayoutOf(ILint format, PixelLayout& layout) {
     case IL_BGRA: layout = {GL_BGRA, GL_RGBA, 4}; return true;
     default: return false;
     }
+}
+
+// The type DevIL will decode a file as: the one its extension names, else
+// the one its content shows.
+ILenum FileType(const std::string& path) {
+    const ILenum byName = ilTypeFromExt(path.c_str());
+    return byName != IL_TYPE_UNKNOWN ? byName : ilDetermineType(path.c_str());
+}
+
+bool FileMayBeDecoded(const std::string& path) {
+    uint8_t head[ScreenedHeaderBytes];
+    std::size_t got = 0;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        got = std::fread(head, 1, sizeof head, file);
+        std::fclose(file);
+    }
+    return MayDecode(FileType(path), head, got);
 }
 
 }  // namespace
@@ -51,14 +72,20 @@ void DecodedImage::StartImage() {
 bool DecodedImage::LoadFile(const char* path) {
     StartImage();
     if (!path) return false;
-    if (!ilLoadImage(platform::NativePath(path).c_str())) return false;
+    const std::string native = platform::NativePath(path);
+    if (!FileMayBeDecoded(native)) return false;
+    if (!ilLoadImage(native.c_str())) return false;
     return TakeDecoded();
 }
 
 bool DecodedImage::LoadMemory(const void* data, uint32_t size, int32_t imageType) {
     StartImage();
     if (!data || size == 0) return false;
-    if (!ilLoadL(ILenum(imageType), data, size)) return false;
+    // The content decides an unknown type here rather than inside DevIL, so
+    // that the type screened is the type decoded.
+    const ILenum type = imageType == IL_TYPE_UNKNOWN ? ilDetermineTypeL(data, size) : ILenum(imageType);
+    if (type == IL_TYPE_UNKNOWN || !MayDecode(type, static_cast<const uint8_t*>(data), size)) return false;
+    if (!ilLoadL(type, data, size)) return false;
     return TakeDecoded();
 }
 

@@ -1,0 +1,27 @@
+// Screening an image before DevIL decodes it. DevIL takes a picture's size
+// from the file's header and works the size of its pixel block out in 32
+// bits, so a header of a few bytes that claims billions of pixels gets a
+// block far smaller than the picture, which the decoder then writes past.
+// For the formats the engine's data comes in, the header's size is read here
+// first and a picture larger than any texture is refused; decoders that never
+// return on damaged files are refused outright. Everything else goes to DevIL
+// as before.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace velmor {
+
+// 16384 x 16384: the largest texture the renderer takes, and small enough that
+// no pixel block of it passes 32 bits, even at 8 bytes per pixel.
+constexpr uint64_t MaxImagePixels = uint64_t(16384) * 16384;
+
+// Bytes of the start of a file that the screening reads.
+constexpr std::size_t ScreenedHeaderBytes = 32;
+
+// Whether DevIL may decode an image of DevIL type `type` whose first `size`
+// bytes (all of them, or at least ScreenedHeaderBytes) are at `head`.
+bool MayDecode(uint32_t type, const uint8_t* head, std::size_t size);
+
+}  // namespace velmor

@@ -1,0 +1,133 @@
+// Images DevIL cannot be trusted with: headers claiming more pixels than any
+// texture (DevIL's 32-bit block size then wraps and its decoder writes past
+// the block), colour maps it sizes to gigabytes, and a decoder that never
+// returns. The byte strings below are files that crashed or hung DevIL under
+// the fuzzer; the decoder must refuse each of them quickly, from memory and
+// from a file, while ordinary pictures keep loading.
+#include <IL/il.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "support/image_files.h"
+#include "texture/image_decoding.h"
+#include "texture/image_screening.h"
+
+namespace velmor::test {
+namespace {
+
+struct HostileFile {
+    const char* what;
+    const char* fileName;
+    Bytes bytes;
+};
+
+std::vector<HostileFile> HostileFiles() {
+    return {
+        {"TGA of 45822 x 34731 pixels: the block size wraps, the row flip runs off it",
+         "wrap.tga",
+         {0x00, 0x00, 0x02, 0x00, 0x2a, 0xfe, 0xb2, 0xab, 0x87, 0x01, 0x0d, 0x2a, 0xfe, 0xb2,
+          0xab, 0x87, 0x18, 0x2e, 0x31, 0x3f, 0x00, 0x00, 0x0f, 0x08, 0x00, 0x18, 0x00}},
+        {"TGA of 30325 x 65527 pixels",
+         "wide.tga",
+         {0x00, 0x00, 0x02, 0x00, 0x00, 0x5b, 0x00, 0x00, 0x62, 0x75, 0x76, 0x6a, 0x75,
+          0xc1, 0xf7, 0xff, 0x18, 0x20, 0xff, 0xff, 0x00, 0x00, 0x00, 0x2b, 0xff}},
+        {"colour-mapped TGA whose map entries have 0 bits: a map of nearly 4 GB",
+         "map.tga",
+         {0x00, 0x1a, 0x01, 0x00, 0x00, 0x00, 0xff, 0x20, 0x00, 0x00, 0x00,
+          0x00, 0x08, 0x00, 0x08, 0x00, 0x18, 0x00, 0xff, 0x00, 0x47}},
+        {"Apple icon file whose chunk length is 0: DevIL never returns",
+         "icon.icns",
+         {0x69, 0x63, 0x6e, 0x73, 0x12, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
+    };
+}
+
+TEST(ImageScreeningTest, FilesThatCrashedOrHungTheDecoderAreRefused) {
+    for (const HostileFile& hostile : HostileFiles()) {
+        SCOPED_TRACE(hostile.what);
+        DecodedImage fromMemory;
+        EXPECT_FALSE(fromMemory.LoadMemory(hostile.bytes.data(), uint32_t(hostile.bytes.size()), IL_TYPE_UNKNOWN));
+        EXPECT_EQ(fromMemory.Pixels(), nullptr);
+        const FixtureFile file(hostile.fileName, hostile.bytes);
+        DecodedImage fromFile;
+        EXPECT_FALSE(fromFile.LoadFile(file.c_str()));
+    }
+    // A type named by the caller is screened the same way.
+    const Bytes tga = HostileFiles()[0].bytes;
+    DecodedImage named;
+    EXPECT_FALSE(named.LoadMemory(tga.data(), uint32_t(tga.size()), IL_TGA));
+}
+
+Bytes TgaHeader(unsigned width, unsigned height, uint8_t mapType = 0, uint8_t imageType = 2, uint8_t entryBits = 0) {
+    Bytes h(18, 0);
+    h[1] = mapType;
+    h[2] = imageType;
+    h[7] = entryBits;
+    h[12] = uint8_t(width), h[13] = uint8_t(width >> 8);
+    h[14] = uint8_t(height), h[15] = uint8_t(height >> 8);
+    h[16] = 24;
+    return h;
+}
+
+Bytes BmpHeader(uint32_t infoSize, int32_t width, int32_t height) {
+    Bytes h(54, 0);
+    h[0] = 'B', h[1] = 'M';
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) h[at + i] = uint8_t(v >> (8 * i));
+    };
+    put32(14, infoSize);
+    if (infoSize == 12) {
+        h[18] = uint8_t(width), h[19] = uint8_t(width >> 8), h[20] = uint8_t(height), h[21] = uint8_t(height >> 8);
+    } else {
+        put32(18, uint32_t(width));
+        put32(22, uint32_t(height));
+    }
+    return h;
+}
+
+Bytes PngHeader(uint32_t width, uint32_t height) {
+    Bytes h = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (uint32_t v : {width, height})
+        for (int i = 3; i >= 0; --i) h.push_back(uint8_t(v >> (8 * i)));
+    h.insert(h.end(), {8, 2, 0, 0, 0});
+    return h;
+}
+
+// The limit is 16384 x 16384 pixels whatever their shape, read from each
+// format's own fields; headers too short to read are left to DevIL.
+TEST(ImageScreeningTest, PixelLimitIsReadFromEachFormatsHeader) {
+    const struct {
+        const char* what;
+        uint32_t type;
+        Bytes head;
+        bool allowed;
+    } cases[] = {
+        {"TGA at the limit", IL_TGA, TgaHeader(16384, 16384), true},
+        {"TGA one row over", IL_TGA, TgaHeader(16384, 16385), false},
+        {"TGA largest", IL_TGA, TgaHeader(65535, 65535), false},
+        {"TGA long and thin", IL_TGA, TgaHeader(65535, 4096), true},
+        {"TGA colour map of 24-bit entries", IL_TGA, TgaHeader(8, 8, 1, 1, 24), true},
+        {"TGA colour map of 15-bit entries, RLE", IL_TGA, TgaHeader(8, 8, 1, 9, 15), true},
+        {"TGA colour map of 8-bit entries", IL_TGA, TgaHeader(8, 8, 1, 1, 8), false},
+        {"TGA colour-mapped type without a map", IL_TGA, TgaHeader(8, 8, 0, 1, 0), false},
+        {"TGA map type 2", IL_TGA, TgaHeader(8, 8, 2, 2, 0), false},
+        {"TGA true colour ignores entry bits", IL_TGA, TgaHeader(8, 8, 0, 2, 0), true},
+        {"TGA header cut short", IL_TGA, Bytes(10, 0xff), true},
+        {"BMP at the limit, top-down", IL_BMP, BmpHeader(40, 16384, -16384), true},
+        {"BMP one row over", IL_BMP, BmpHeader(40, 16384, 16385), false},
+        {"BMP height INT_MIN", IL_BMP, BmpHeader(40, 1, INT_MIN), false},
+        {"BMP v5 header, huge", IL_BMP, BmpHeader(124, 100000, 100000), false},
+        {"BMP OS/2 header", IL_BMP, BmpHeader(12, 640, 480), true},
+        {"BMP OS/2 header, huge", IL_BMP, BmpHeader(12, 65535, 65535), false},
+        {"PNG at the limit", IL_PNG, PngHeader(16384, 16384), true},
+        {"PNG of a million by one", IL_PNG, PngHeader(1000000, 1), true},
+        {"PNG over", IL_PNG, PngHeader(65536, 65536), false},
+        {"PNG of 2^32 - 1 squared", IL_PNG, PngHeader(0xffffffff, 0xffffffff), false},
+        {"Apple icon", IL_ICNS, Bytes{'i', 'c', 'n', 's', 0, 0, 1, 0}, false},
+        {"other types go to DevIL", IL_JPG, Bytes(4, 0xff), true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MayDecode(c.type, c.head.data(), c.head.size()), c.allowed) << c.what;
+}
+
+}  // namespace
+}  // namespace velmor::test
