@@ -34,6 +34,8 @@ const SpriteMethods* SpriteWithoutGl() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     velmor::fuzz::StartLibrary();
+    // The method table, built by the first create, stays for good.
+    velDeleteMaterial(velCreateMaterial());
     return 0;
 }
 
