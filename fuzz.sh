@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer) and runs one of them, single-process.
 #   ./fuzz.sh pmf 1000000              one million runs of the .pmf target
 #   ./fuzz.sh image 0 -max_total_time=20   until 20 seconds have passed
-#   ./fuzz.sh material 100000 -dict=...    further libFuzzer options follow
+#   ./fuzz.sh material 100000 -max_len=8192   further libFuzzer options follow
 # Targets: image pmf material inf. Runs 0 means no limit on runs. The seeds in
 # fuzz/corpus/<target>/ are only read; inputs the fuzzer adds go to
 # build-fuzz/corpus/<target>/ and are kept between runs; a crash, hang, leak
