@@ -14,6 +14,12 @@ if(VELMOR_SANITIZE)
   # report stops the program, so no test can pass over one.
   add_compile_options(-fsanitize=${velmor_sanitizers} -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${velmor_sanitizers})
+  if("thread" IN_LIST VELMOR_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # gcc 12 reports out-of-bounds copies inside the standard library's
+    # vector code once ThreadSanitizer's instrumentation is in; they are not
+    # real and the other builds check the same code.
+    add_compile_options(-Wno-error=array-bounds)
+  endif()
   if("undefined" IN_LIST VELMOR_SANITIZE)
     add_compile_options(-fno-sanitize-recover=undefined)
   endif()
