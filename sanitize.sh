@@ -26,5 +26,7 @@ supp="$PWD/tests/sanitizers"
 export ASAN_OPTIONS="allocator_may_return_null=1:verify_asan_link_order=0:detect_leaks=1:check_initialization_order=1"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
+# ignore_noninstrumented_modules: Qt, GLib and Mesa are not instrumented;
+# their own threads' allocations would otherwise show as races.
+export TSAN_OPTIONS="suppressions=$supp/tsan.supp:ignore_noninstrumented_modules=1:halt_on_error=1:second_deadlock_stack=1"
 ctest --test-dir "build-$preset" --output-on-failure --timeout 600 "$@"

@@ -10,6 +10,7 @@
 
 #include "fuzz_support.h"
 #include "texture/image_decoding.h"
+#include "texture/image_screening.h"
 #include "texture/power_of_two.h"
 
 namespace {
@@ -51,6 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckRounding(sides[0], sides[1]);
     }
 
+    // Pictures past 2048 x 2048 decode for up to a second each, which would
+    // starve the search; the tests cover the screening of large ones.
+    constexpr uint64_t FuzzMaxPixels = uint64_t(2048) * 2048;
+    const ILenum type = size ? ilDetermineTypeL(data, ILuint(size)) : IL_TYPE_UNKNOWN;
+    if (!velmor::MayDecode(type, data, size, FuzzMaxPixels)) return 0;
     {
         velmor::DecodedImage image;
         if (image.LoadMemory(data, uint32_t(size), IL_TYPE_UNKNOWN)) CheckDecoded(image);

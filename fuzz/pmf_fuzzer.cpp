@@ -8,6 +8,7 @@
 #include "fuzz_support.h"
 #include "particles/pmf_file.h"
 #include "texture/image_decoding.h"
+#include "texture/image_screening.h"
 
 namespace {
 
@@ -44,7 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The image never holds more bytes than the file.
     Require(contents.image.size() <= size);
 
-    if (!contents.image.empty()) {
+    // As in the image target: large pictures would starve the search.
+    constexpr uint64_t FuzzMaxPixels = uint64_t(2048) * 2048;
+    const std::vector<uint8_t>& embedded = contents.image;
+    if (!embedded.empty() &&
+        velmor::MayDecode(ilDetermineTypeL(embedded.data(), ILuint(embedded.size())), embedded.data(), embedded.size(),
+                          FuzzMaxPixels)) {
         velmor::DecodedImage image;
         image.LoadMemory(contents.image.data(), uint32_t(contents.image.size()), IL_TYPE_UNKNOWN);
     }

@@ -123,6 +123,8 @@ TEST(ImageScreeningTest, PixelLimitIsReadFromEachFormatsHeader) {
         {"PNG of a million by one", IL_PNG, PngHeader(1000000, 1), true},
         {"PNG over", IL_PNG, PngHeader(65536, 65536), false},
         {"PNG of 2^32 - 1 squared", IL_PNG, PngHeader(0xffffffff, 0xffffffff), false},
+        {"GIF screen of 4096 x 4096", IL_GIF, Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 0x10, 0, 0x10}, true},
+        {"GIF screen of 65535 x 65535", IL_GIF, Bytes{'G', 'I', 'F', '8', '9', 'a', 0xff, 0xff, 0xff, 0xff}, false},
         {"Apple icon", IL_ICNS, Bytes{'i', 'c', 'n', 's', 0, 0, 1, 0}, false},
         {"other types go to DevIL", IL_JPG, Bytes(4, 0xff), true},
     };

@@ -14,11 +14,10 @@ uint64_t Magnitude(uint32_t field) {
     return uint64_t(value < 0 ? -value : value);
 }
 
-bool FitsATexture(uint64_t width, uint64_t height) { return width * height <= MaxImagePixels; }
-
 }  // namespace
 
-bool MayDecode(uint32_t type, const uint8_t* head, std::size_t size) {
+bool MayDecode(uint32_t type, const uint8_t* head, std::size_t size, uint64_t maxPixels) {
+    const auto FitsATexture = [maxPixels](uint64_t width, uint64_t height) { return width * height <= maxPixels; };
     switch (type) {
     case IL_ICNS:
         // DevIL's Apple icon decoder loops for ever on a chunk of length 0.
@@ -41,6 +40,10 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t size) {
         if (Le32(head + 14) == 12) return FitsATexture(Le16(head + 18), Le16(head + 20));
         return FitsATexture(Magnitude(Le32(head + 18)), Magnitude(Le32(head + 22)));
     }
+    case IL_GIF:
+        // The logical screen, which DevIL allocates before any frame: 16-bit
+        // width and height at 6 and 8.
+        return size < 10 || FitsATexture(Le16(head + 6), Le16(head + 8));
     case IL_PNG:
         // The IHDR chunk comes first: big-endian width and height at 16 and 20.
         return size < 24 || FitsATexture(Be32(head + 16), Be32(head + 20));
