@@ -12,12 +12,8 @@ preset=asan
 case "${1:-}" in
   asan|tsan) preset="$1"; shift ;;
 esac
-tools/ensure_packages.sh
-cmake --preset "$preset" >/dev/null
-cmake --build "build-$preset" -j2
-. tools/xvfb.sh
-start_private_xvfb
-export LIBGL_ALWAYS_SOFTWARE=1
+# The options are set before building: the build runs the instrumented data
+# generator.
 supp="$PWD/tests/sanitizers"
 # allocator_may_return_null: the engine treats a failed allocation as out of
 # memory and its tests ask for impossible sizes on purpose.
@@ -29,4 +25,10 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # ignore_noninstrumented_modules: Qt, GLib and Mesa are not instrumented;
 # their own threads' allocations would otherwise show as races.
 export TSAN_OPTIONS="suppressions=$supp/tsan.supp:ignore_noninstrumented_modules=1:halt_on_error=1:second_deadlock_stack=1"
+tools/ensure_packages.sh
+cmake --preset "$preset" >/dev/null
+cmake --build "build-$preset" -j2
+. tools/xvfb.sh
+start_private_xvfb
+export LIBGL_ALWAYS_SOFTWARE=1
 ctest --test-dir "build-$preset" --output-on-failure --timeout 600 "$@"
