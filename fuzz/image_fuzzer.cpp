@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // starve the search; the tests cover the screening of large ones.
     constexpr uint64_t FuzzMaxPixels = uint64_t(2048) * 2048;
     const ILenum type = size ? ilDetermineTypeL(data, ILuint(size)) : IL_TYPE_UNKNOWN;
-    if (!velmor::MayDecode(type, data, size, FuzzMaxPixels)) return 0;
+    if (!velmor::MayDecode(type, data, size, size, FuzzMaxPixels)) return 0;
     {
         velmor::DecodedImage image;
         if (image.LoadMemory(data, uint32_t(size), IL_TYPE_UNKNOWN)) CheckDecoded(image);

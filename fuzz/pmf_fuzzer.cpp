@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t>& embedded = contents.image;
     if (!embedded.empty() &&
         velmor::MayDecode(ilDetermineTypeL(embedded.data(), ILuint(embedded.size())), embedded.data(), embedded.size(),
-                          FuzzMaxPixels)) {
+                          embedded.size(), FuzzMaxPixels)) {
         velmor::DecodedImage image;
         image.LoadMemory(contents.image.data(), uint32_t(contents.image.size()), IL_TYPE_UNKNOWN);
     }

@@ -36,6 +36,20 @@ std::vector<HostileFile> HostileFiles() {
          "map.tga",
          {0x00, 0x1a, 0x01, 0x00, 0x00, 0x00, 0xff, 0x20, 0x00, 0x00, 0x00,
           0x00, 0x08, 0x00, 0x08, 0x00, 0x18, 0x00, 0xff, 0x00, 0x47}},
+        {"BMP whose pixels start 55 bytes before the file: DevIL reads outside the block",
+         "offset.bmp",
+         {0x42, 0x4d, 0x72, 0x00, 0x00, 0x00, 0xfc, 0xff, 0xff, 0xff, 0xc9, 0xff, 0xff, 0xff, 0x28, 0x00,
+          0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x01, 0x00, 0x18, 0x00, 0x00, 0x00,
+          0x00, 0x00, 0x3c, 0x00, 0x00, 0x00, 0x1e, 0x14, 0x0a, 0x46, 0x3c, 0x82, 0x00, 0x00, 0x00}},
+        {"colour-mapped TGA with 32-bit indices: a map of nearly 4 GB",
+         "indices.tga",
+         {0x25, 0x01, 0x01, 0x00, 0x00, 0xd8, 0xa0, 0x18, 0x00, 0x1a, 0x00, 0x00, 0x01, 0x00, 0x31, 0xd8, 0x20, 0x25}},
+        {"PCX whose window is upside down: a block of gigabytes",
+         "window.pcx",
+         {0x0a, 0x00, 0x01, 0x02, 0x16, 0x00, 0x80, 0x0f, 0x0f, 0x0f, 0x00, 0x00, 0x02, 0x00, 0xff, 0xb1, 0x0f, 0x0f, 0x0f}},
+        {"GIF of 8 bytes: DevIL reads the screen height from beyond the end",
+         "short.gif",
+         {'G', 'I', 'F', '8', '9', 'A', 0xff, 0xff}},
         {"Apple icon file whose chunk length is 0: DevIL never returns",
          "icon.icns",
          {0x69, 0x63, 0x6e, 0x73, 0x12, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
@@ -58,23 +72,27 @@ TEST(ImageScreeningTest, FilesThatCrashedOrHungTheDecoderAreRefused) {
     EXPECT_FALSE(named.LoadMemory(tga.data(), uint32_t(tga.size()), IL_TGA));
 }
 
-Bytes TgaHeader(unsigned width, unsigned height, uint8_t mapType = 0, uint8_t imageType = 2, uint8_t entryBits = 0) {
+Bytes Head(const Bytes& bytes, size_t count) { return Bytes(bytes.begin(), bytes.begin() + long(count)); }
+
+Bytes TgaHeader(unsigned width, unsigned height, uint8_t mapType = 0, uint8_t imageType = 2, uint8_t entryBits = 0,
+                uint8_t pixelBits = 24) {
     Bytes h(18, 0);
     h[1] = mapType;
     h[2] = imageType;
     h[7] = entryBits;
     h[12] = uint8_t(width), h[13] = uint8_t(width >> 8);
     h[14] = uint8_t(height), h[15] = uint8_t(height >> 8);
-    h[16] = 24;
+    h[16] = pixelBits;
     return h;
 }
 
-Bytes BmpHeader(uint32_t infoSize, int32_t width, int32_t height) {
+Bytes BmpHeader(uint32_t infoSize, int32_t width, int32_t height, uint32_t pixelsAt = 54) {
     Bytes h(54, 0);
     h[0] = 'B', h[1] = 'M';
     auto put32 = [&](size_t at, uint32_t v) {
         for (int i = 0; i < 4; ++i) h[at + i] = uint8_t(v >> (8 * i));
     };
+    put32(10, pixelsAt);
     put32(14, infoSize);
     if (infoSize == 12) {
         h[18] = uint8_t(width), h[19] = uint8_t(width >> 8), h[20] = uint8_t(height), h[21] = uint8_t(height >> 8);
@@ -82,6 +100,14 @@ Bytes BmpHeader(uint32_t infoSize, int32_t width, int32_t height) {
         put32(18, uint32_t(width));
         put32(22, uint32_t(height));
     }
+    return h;
+}
+
+Bytes PcxHeader(uint16_t xMin, uint16_t yMin, uint16_t xMax, uint16_t yMax) {
+    Bytes h(128, 0);
+    h[0] = 0x0a, h[1] = 5, h[2] = 1, h[3] = 8;
+    const uint16_t window[] = {xMin, yMin, xMax, yMax};
+    for (int i = 0; i < 4; ++i) h[4 + 2 * i] = uint8_t(window[i]), h[5 + 2 * i] = uint8_t(window[i] >> 8);
     return h;
 }
 
@@ -94,7 +120,7 @@ Bytes PngHeader(uint32_t width, uint32_t height) {
 }
 
 // The limit is 16384 x 16384 pixels whatever their shape, read from each
-// format's own fields; headers too short to read are left to DevIL.
+// format's own fields; a header cut short is no picture.
 TEST(ImageScreeningTest, PixelLimitIsReadFromEachFormatsHeader) {
     const struct {
         const char* what;
@@ -106,29 +132,41 @@ TEST(ImageScreeningTest, PixelLimitIsReadFromEachFormatsHeader) {
         {"TGA one row over", IL_TGA, TgaHeader(16384, 16385), false},
         {"TGA largest", IL_TGA, TgaHeader(65535, 65535), false},
         {"TGA long and thin", IL_TGA, TgaHeader(65535, 4096), true},
-        {"TGA colour map of 24-bit entries", IL_TGA, TgaHeader(8, 8, 1, 1, 24), true},
-        {"TGA colour map of 15-bit entries, RLE", IL_TGA, TgaHeader(8, 8, 1, 9, 15), true},
-        {"TGA colour map of 8-bit entries", IL_TGA, TgaHeader(8, 8, 1, 1, 8), false},
-        {"TGA colour-mapped type without a map", IL_TGA, TgaHeader(8, 8, 0, 1, 0), false},
+        {"TGA colour map of 24-bit entries", IL_TGA, TgaHeader(8, 8, 1, 1, 24, 8), true},
+        {"TGA colour map of 15-bit entries, RLE, 16-bit indices", IL_TGA, TgaHeader(8, 8, 1, 9, 15, 16), true},
+        {"TGA colour map of 8-bit entries", IL_TGA, TgaHeader(8, 8, 1, 1, 8, 8), false},
+        {"TGA colour map with 24-bit indices", IL_TGA, TgaHeader(8, 8, 1, 1, 24, 24), false},
+        {"TGA colour-mapped type without a map", IL_TGA, TgaHeader(8, 8, 0, 1, 24, 8), false},
         {"TGA map type 2", IL_TGA, TgaHeader(8, 8, 2, 2, 0), false},
-        {"TGA true colour ignores entry bits", IL_TGA, TgaHeader(8, 8, 0, 2, 0), true},
-        {"TGA header cut short", IL_TGA, Bytes(10, 0xff), true},
+        {"TGA true colour without a map ignores entry bits", IL_TGA, TgaHeader(8, 8, 0, 2, 0), true},
+        {"TGA header cut short", IL_TGA, Bytes(10, 0), false},
         {"BMP at the limit, top-down", IL_BMP, BmpHeader(40, 16384, -16384), true},
         {"BMP one row over", IL_BMP, BmpHeader(40, 16384, 16385), false},
         {"BMP height INT_MIN", IL_BMP, BmpHeader(40, 1, INT_MIN), false},
         {"BMP v5 header, huge", IL_BMP, BmpHeader(124, 100000, 100000), false},
         {"BMP OS/2 header", IL_BMP, BmpHeader(12, 640, 480), true},
         {"BMP OS/2 header, huge", IL_BMP, BmpHeader(12, 65535, 65535), false},
+        {"BMP pixels past the end of the file", IL_BMP, BmpHeader(40, 8, 8, 55), false},
+        {"BMP pixels inside the headers", IL_BMP, BmpHeader(40, 8, 8, 20), false},
+        {"BMP header cut short", IL_BMP, Head(BmpHeader(40, 8, 8), 25), false},
+        {"PCX of 640 x 480", IL_PCX, PcxHeader(0, 0, 639, 479), true},
+        {"PCX window of one pixel", IL_PCX, PcxHeader(7, 7, 7, 7), true},
+        {"PCX window inside out", IL_PCX, PcxHeader(10, 0, 9, 479), false},
+        {"PCX of 65536 x 65536", IL_PCX, PcxHeader(0, 0, 65535, 65535), false},
         {"PNG at the limit", IL_PNG, PngHeader(16384, 16384), true},
         {"PNG of a million by one", IL_PNG, PngHeader(1000000, 1), true},
         {"PNG over", IL_PNG, PngHeader(65536, 65536), false},
         {"PNG of 2^32 - 1 squared", IL_PNG, PngHeader(0xffffffff, 0xffffffff), false},
         {"GIF screen of 4096 x 4096", IL_GIF, Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 0x10, 0, 0x10}, true},
         {"GIF screen of 65535 x 65535", IL_GIF, Bytes{'G', 'I', 'F', '8', '9', 'a', 0xff, 0xff, 0xff, 0xff}, false},
+        {"GIF cut short", IL_GIF, Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 1}, false},
+        {"PNG cut short", IL_PNG, Head(PngHeader(8, 8), 20), false},
         {"Apple icon", IL_ICNS, Bytes{'i', 'c', 'n', 's', 0, 0, 1, 0}, false},
         {"other types go to DevIL", IL_JPG, Bytes(4, 0xff), true},
     };
-    for (const auto& c : cases) EXPECT_EQ(MayDecode(c.type, c.head.data(), c.head.size()), c.allowed) << c.what;
+    for (const auto& c : cases) {
+        EXPECT_EQ(MayDecode(c.type, c.head.data(), c.head.size(), c.head.size()), c.allowed) << c.what;
+    }
 }
 
 }  // namespace

@@ -41,11 +41,13 @@ ILenum FileType(const std::string& path) {
 bool FileMayBeDecoded(const std::string& path) {
     uint8_t head[ScreenedHeaderBytes];
     std::size_t got = 0;
+    long total = 0;
     if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
         got = std::fread(head, 1, sizeof head, file);
+        if (std::fseek(file, 0, SEEK_END) == 0) total = std::ftell(file);
         std::fclose(file);
     }
-    return MayDecode(FileType(path), head, got);
+    return MayDecode(FileType(path), head, got, uint64_t(total > 0 ? total : 0));
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ bool DecodedImage::LoadMemory(const void* data, uint32_t size, int32_t imageType
     // The content decides an unknown type here rather than inside DevIL, so
     // that the type screened is the type decoded.
     const ILenum type = imageType == IL_TYPE_UNKNOWN ? ilDetermineTypeL(data, size) : ILenum(imageType);
-    if (type == IL_TYPE_UNKNOWN || !MayDecode(type, static_cast<const uint8_t*>(data), size)) return false;
+    if (type == IL_TYPE_UNKNOWN || !MayDecode(type, static_cast<const uint8_t*>(data), size, size)) return false;
     if (!ilLoadL(type, data, size)) return false;
     return TakeDecoded();
 }

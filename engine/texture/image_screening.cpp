@@ -16,37 +16,52 @@ uint64_t Magnitude(uint32_t field) {
 
 }  // namespace
 
-bool MayDecode(uint32_t type, const uint8_t* head, std::size_t size, uint64_t maxPixels) {
+bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_t totalSize, uint64_t maxPixels) {
     const auto FitsATexture = [maxPixels](uint64_t width, uint64_t height) { return width * height <= maxPixels; };
+    // A file shorter than its format's fixed header is no picture; DevIL
+    // would read the missing fields from beyond the end.
     switch (type) {
     case IL_ICNS:
         // DevIL's Apple icon decoder loops for ever on a chunk of length 0.
         return false;
     case IL_TGA: {
-        if (size < 18) return true;
-        // A colour map is absent (0) or present (1), and its entries are 15,
-        // 16, 24 or 32 bits; DevIL sizes a map of any other entry size, which
-        // colour-mapped types read whatever the flag says, to nearly 4 GB.
-        const uint8_t mapType = head[1], imageType = head[2] & 0xF7, entryBits = head[7];
-        if (mapType > 1) return false;
-        const bool mapped = mapType == 1 || imageType == 1;
-        if (mapped && entryBits != 15 && entryBits != 16 && entryBits != 24 && entryBits != 32) return false;
+        if (headSize < 18) return false;
+        // A colour map is absent (0) or present (1), with entries of 15, 16,
+        // 24 or 32 bits, and a colour-mapped picture has one and 8- or 16-bit
+        // indices. DevIL reads the map of a colour-mapped type whatever the
+        // flag says and sizes any other combination to nearly 4 GB.
+        const uint8_t mapType = head[1], entryBits = head[7], pixelBits = head[16];
+        const bool mapped = (head[2] & 0xF7) == 1;
+        if (mapType > 1 || (mapped && mapType != 1)) return false;
+        if (mapType == 1 && entryBits != 15 && entryBits != 16 && entryBits != 24 && entryBits != 32) return false;
+        if (mapped && pixelBits != 8 && pixelBits != 16) return false;
         // Width and height are 16-bit fields at 12 and 14.
         return FitsATexture(Le16(head + 12), Le16(head + 14));
     }
     case IL_BMP: {
-        if (size < 26) return true;
+        if (headSize < 26) return false;
+        // The pixels start inside the file, after the headers: DevIL seeks to
+        // any offset and reads from there, also outside a block in memory.
+        const uint32_t pixelsAt = Le32(head + 10);
+        if (pixelsAt < 26 || pixelsAt > totalSize) return false;
         // The old OS/2 header holds 16-bit sizes, every later one 32-bit.
         if (Le32(head + 14) == 12) return FitsATexture(Le16(head + 18), Le16(head + 20));
         return FitsATexture(Magnitude(Le32(head + 18)), Magnitude(Le32(head + 22)));
     }
+    case IL_PCX: {
+        // The picture spans the 16-bit window xmin, ymin, xmax, ymax at 4 to
+        // 10, inclusive; a window turned inside out wraps DevIL's size round.
+        if (headSize < 12) return false;
+        const uint32_t xMin = Le16(head + 4), yMin = Le16(head + 6), xMax = Le16(head + 8), yMax = Le16(head + 10);
+        return xMax >= xMin && yMax >= yMin && FitsATexture(xMax - xMin + 1, yMax - yMin + 1);
+    }
     case IL_GIF:
         // The logical screen, which DevIL allocates before any frame: 16-bit
         // width and height at 6 and 8.
-        return size < 10 || FitsATexture(Le16(head + 6), Le16(head + 8));
+        return headSize >= 10 && FitsATexture(Le16(head + 6), Le16(head + 8));
     case IL_PNG:
         // The IHDR chunk comes first: big-endian width and height at 16 and 20.
-        return size < 24 || FitsATexture(Be32(head + 16), Be32(head + 20));
+        return headSize >= 24 && FitsATexture(Be32(head + 16), Be32(head + 20));
     default:
         return true;
     }

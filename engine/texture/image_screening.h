@@ -2,7 +2,7 @@
 // from the file's header and works the size of its pixel block out in 32
 // bits, so a header of a few bytes that claims billions of pixels gets a
 // block far smaller than the picture, which the decoder then writes past.
-// For the common formats (PNG, TGA, BMP, GIF), the header's size is read here
+// For the common formats (PNG, TGA, BMP, GIF, PCX), the header is read here
 // first and a picture larger than any texture is refused; decoders that never
 // return on damaged files are refused outright. Everything else goes to DevIL
 // as before.
@@ -20,9 +20,11 @@ constexpr uint64_t MaxImagePixels = uint64_t(16384) * 16384;
 // Bytes of the start of a file that the screening reads.
 constexpr std::size_t ScreenedHeaderBytes = 32;
 
-// Whether DevIL may decode an image of DevIL type `type` whose first `size`
-// bytes (all of them, or at least ScreenedHeaderBytes) are at `head`. A
-// smaller `maxPixels` lets a fuzzer skip pictures too slow to decode often.
-bool MayDecode(uint32_t type, const uint8_t* head, std::size_t size, uint64_t maxPixels = MaxImagePixels);
+// Whether DevIL may decode an image of DevIL type `type`, `totalSize` bytes
+// long, whose first `headSize` bytes (all of them, or at least
+// ScreenedHeaderBytes) are at `head`. A smaller `maxPixels` lets a fuzzer skip
+// pictures too slow to decode often.
+bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_t totalSize,
+               uint64_t maxPixels = MaxImagePixels);
 
 }  // namespace velmor
