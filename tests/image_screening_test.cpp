@@ -50,6 +50,9 @@ std::vector<HostileFile> HostileFiles() {
         {"GIF of 8 bytes: DevIL reads the screen height from beyond the end",
          "short.gif",
          {'G', 'I', 'F', '8', '9', 'A', 0xff, 0xff}},
+        {"Radiance HDR file claiming a huge picture: DevIL flips gigabytes",
+         "light.hdr",
+         {'#', '?', 'R', 'G', 'B', 'E', '\n', '\n', '-', 'Y', ' ', '9', '9', '9', '9', '9', ' ', '+', 'X', ' ', '9', '9', '9', '9', '9', '\n'}},
         {"Apple icon file whose chunk length is 0: DevIL never returns",
          "icon.icns",
          {0x69, 0x63, 0x6e, 0x73, 0x12, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
@@ -161,6 +164,7 @@ TEST(ImageScreeningTest, PixelLimitIsReadFromEachFormatsHeader) {
         {"GIF screen of 65535 x 65535", IL_GIF, Bytes{'G', 'I', 'F', '8', '9', 'a', 0xff, 0xff, 0xff, 0xff}, false},
         {"GIF cut short", IL_GIF, Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 1}, false},
         {"PNG cut short", IL_PNG, Head(PngHeader(8, 8), 20), false},
+        {"Radiance HDR", IL_HDR, Bytes{'#', '?', 'R', 'G', 'B', 'E', '\n'}, false},
         {"Apple icon", IL_ICNS, Bytes{'i', 'c', 'n', 's', 0, 0, 1, 0}, false},
         {"other types go to DevIL", IL_JPG, Bytes(4, 0xff), true},
     };

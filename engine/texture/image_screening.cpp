@@ -24,6 +24,11 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
     case IL_ICNS:
         // DevIL's Apple icon decoder loops for ever on a chunk of length 0.
         return false;
+    case IL_HDR:
+        // Radiance pictures give their size on a text line of any length and
+        // position, which DevIL trusts; a few bytes make it allocate and flip
+        // gigabytes of floating-point pixels. Light maps are not sprites.
+        return false;
     case IL_TGA: {
         if (headSize < 18) return false;
         // A colour map is absent (0) or present (1), with entries of 15, 16,

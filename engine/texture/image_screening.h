@@ -4,7 +4,8 @@
 // block far smaller than the picture, which the decoder then writes past.
 // For the common formats (PNG, TGA, BMP, GIF, PCX), the header is read here
 // first and a picture larger than any texture is refused; decoders that never
-// return on damaged files are refused outright. Everything else goes to DevIL
+// return on damaged files, or that trust sizes given as text, are refused
+// outright. Everything else goes to DevIL
 // as before.
 #pragma once
 
