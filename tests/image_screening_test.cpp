@@ -89,7 +89,7 @@ Bytes TgaHeader(unsigned width, unsigned height, uint8_t mapType = 0, uint8_t im
     return h;
 }
 
-Bytes BmpHeader(uint32_t infoSize, int32_t width, int32_t height, uint32_t pixelsAt = 54) {
+Bytes BmpHeader(uint32_t infoSize, int32_t width, int32_t height, uint32_t pixelsAt = 54, uint32_t colours = 0) {
     Bytes h(54, 0);
     h[0] = 'B', h[1] = 'M';
     auto put32 = [&](size_t at, uint32_t v) {
@@ -102,6 +102,7 @@ Bytes BmpHeader(uint32_t infoSize, int32_t width, int32_t height, uint32_t pixel
     } else {
         put32(18, uint32_t(width));
         put32(22, uint32_t(height));
+        put32(46, colours);
     }
     return h;
 }
@@ -141,6 +142,10 @@ TEST(ImageScreeningTest, PixelLimitIsReadFromEachFormatsHeader) {
         {"TGA colour map with 24-bit indices", IL_TGA, TgaHeader(8, 8, 1, 1, 24, 24), false},
         {"TGA colour-mapped type without a map", IL_TGA, TgaHeader(8, 8, 0, 1, 24, 8), false},
         {"TGA map type 2", IL_TGA, TgaHeader(8, 8, 2, 2, 0), false},
+        {"TGA map of 32767 entries", IL_TGA, [] { Bytes h = TgaHeader(8, 8, 1, 1, 24, 16); h[5] = 0xff, h[6] = 0x7f; return h; }(), true},
+        {"TGA map of 65280 entries", IL_TGA, [] { Bytes h = TgaHeader(8, 8, 1, 1, 32, 8); h[6] = 0xff; return h; }(), false},
+        {"TGA map starting at entry 32760 with 8 entries", IL_TGA,
+         [] { Bytes h = TgaHeader(8, 8, 1, 1, 24, 8); h[3] = 0xf8, h[4] = 0x7f, h[5] = 8; return h; }(), false},
         {"TGA true colour without a map ignores entry bits", IL_TGA, TgaHeader(8, 8, 0, 2, 0), true},
         {"TGA header cut short", IL_TGA, Bytes(10, 0), false},
         {"BMP at the limit, top-down", IL_BMP, BmpHeader(40, 16384, -16384), true},
@@ -152,6 +157,9 @@ TEST(ImageScreeningTest, PixelLimitIsReadFromEachFormatsHeader) {
         {"BMP pixels past the end of the file", IL_BMP, BmpHeader(40, 8, 8, 55), false},
         {"BMP pixels inside the headers", IL_BMP, BmpHeader(40, 8, 8, 20), false},
         {"BMP header cut short", IL_BMP, Head(BmpHeader(40, 8, 8), 25), false},
+        {"BMP info header cut short", IL_BMP, Head(BmpHeader(40, 8, 8, 50), 50), false},
+        {"BMP palette of 65536 colours", IL_BMP, BmpHeader(40, 8, 8, 54, 65536), true},
+        {"BMP palette of 797 million colours", IL_BMP, BmpHeader(40, 8, 8, 54, 0x2f891801), false},
         {"PCX of 640 x 480", IL_PCX, PcxHeader(0, 0, 639, 479), true},
         {"PCX window of one pixel", IL_PCX, PcxHeader(7, 7, 7, 7), true},
         {"PCX window inside out", IL_PCX, PcxHeader(10, 0, 9, 479), false},

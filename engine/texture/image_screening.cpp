@@ -40,6 +40,9 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
         if (mapType > 1 || (mapped && mapType != 1)) return false;
         if (mapType == 1 && entryBits != 15 && entryBits != 16 && entryBits != 24 && entryBits != 32) return false;
         if (mapped && pixelBits != 8 && pixelBits != 16) return false;
+        // DevIL reads the map's first entry and length as signed 16-bit
+        // numbers: from 32768 on they turn negative and the map's size wraps.
+        if (mapType == 1 && Le16(head + 3) + Le16(head + 5) > 0x7FFF) return false;
         // Width and height are 16-bit fields at 12 and 14.
         return FitsATexture(Le16(head + 12), Le16(head + 14));
     }
@@ -50,7 +53,12 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
         const uint32_t pixelsAt = Le32(head + 10);
         if (pixelsAt < 26 || pixelsAt > totalSize) return false;
         // The old OS/2 header holds 16-bit sizes, every later one 32-bit.
-        if (Le32(head + 14) == 12) return FitsATexture(Le16(head + 18), Le16(head + 20));
+        const uint32_t infoSize = Le32(head + 14);
+        if (infoSize == 12) return FitsATexture(Le16(head + 18), Le16(head + 20));
+        if (headSize < 54) return false;
+        // DevIL reserves four bytes per palette colour the header counts; a
+        // palette holds at most 65536.
+        if (Le32(head + 46) > 65536) return false;
         return FitsATexture(Magnitude(Le32(head + 18)), Magnitude(Le32(head + 22)));
     }
     case IL_PCX: {

@@ -19,7 +19,7 @@ namespace velmor {
 constexpr uint64_t MaxImagePixels = uint64_t(16384) * 16384;
 
 // Bytes of the start of a file that the screening reads.
-constexpr std::size_t ScreenedHeaderBytes = 32;
+constexpr std::size_t ScreenedHeaderBytes = 64;
 
 // Whether DevIL may decode an image of DevIL type `type`, `totalSize` bytes
 // long, whose first `headSize` bytes (all of them, or at least
