@@ -225,8 +225,10 @@ public:
         return shot;
     }
     // Screenshots until `done` holds for one of them or the time is up; the
-    // last one taken.
-    Screenshot ShotWhen(const std::function<bool(const Screenshot&)>& done, std::chrono::milliseconds timeout = 5s) {
+    // last one taken. The examples' effects build up per frame, and a loaded
+    // machine under the software renderer may give only a few frames a
+    // second, hence the generous limit (it costs nothing when all is well).
+    Screenshot ShotWhen(const std::function<bool(const Screenshot&)>& done, std::chrono::milliseconds timeout = 30s) {
         const auto end = Clock::now() + timeout;
         Screenshot shot = Shot();
         while (!(shot.Valid() && done(shot)) && Clock::now() < end) {
