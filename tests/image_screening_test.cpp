@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "support/image_files.h"
 #include "texture/image_decoding.h"
@@ -50,6 +51,12 @@ std::vector<HostileFile> HostileFiles() {
         {"GIF of 8 bytes: DevIL reads the screen height from beyond the end",
          "short.gif",
          {'G', 'I', 'F', '8', '9', 'A', 0xff, 0xff}},
+        {"SGI of 17737 x 2633 pixels of 32 channels",
+         "channels.sgi",
+         {0x01, 0xda, 0x01, 0x02, 0x4e, 0x44, 0x45, 0x49, 0x0a, 0x49, 0x00, 0x20, 0x6e, 0x01, 0x05, 0x49}},
+        {"PGM whose header ends inside its words: DevIL never returns",
+         "words.pgm",
+         {0x50, 0x32, 0x47, 0x1a, 0x2c, 0x64, 0x49, 0x01, 0x00, 0x00, 0x20, 0x0d, 0x0a}},
         {"Radiance HDR file claiming a huge picture: DevIL flips gigabytes",
          "light.hdr",
          {'#', '?', 'R', 'G', 'B', 'E', '\n', '\n', '-', 'Y', ' ', '9', '9', '9', '9', '9', ' ', '+', 'X', ' ', '9', '9', '9', '9', '9', '\n'}},
@@ -74,6 +81,8 @@ TEST(ImageScreeningTest, FilesThatCrashedOrHungTheDecoderAreRefused) {
     DecodedImage named;
     EXPECT_FALSE(named.LoadMemory(tga.data(), uint32_t(tga.size()), IL_TGA));
 }
+
+Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 Bytes Head(const Bytes& bytes, size_t count) { return Bytes(bytes.begin(), bytes.begin() + long(count)); }
 
@@ -172,6 +181,17 @@ TEST(ImageScreeningTest, PixelLimitIsReadFromEachFormatsHeader) {
         {"GIF screen of 65535 x 65535", IL_GIF, Bytes{'G', 'I', 'F', '8', '9', 'a', 0xff, 0xff, 0xff, 0xff}, false},
         {"GIF cut short", IL_GIF, Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 1}, false},
         {"PNG cut short", IL_PNG, Head(PngHeader(8, 8), 20), false},
+        {"SGI of 640 x 480, 3 channels", IL_SGI, Bytes{0x01, 0xda, 0, 1, 0, 3, 0x02, 0x80, 0x01, 0xe0, 0, 3}, true},
+        {"SGI of 42 bytes per channel", IL_SGI, Bytes{0x01, 0xda, 0, 42, 0, 3, 0, 8, 0, 8, 0, 3}, false},
+        {"SGI of 32 channels", IL_SGI, Bytes{0x01, 0xda, 1, 2, 0, 3, 0, 8, 0, 8, 0, 32}, false},
+        {"SGI of 65535 x 65535", IL_SGI, Bytes{0x01, 0xda, 0, 1, 0, 3, 0xff, 0xff, 0xff, 0xff, 0, 4}, false},
+        {"PPM of 640 x 480 with a comment", IL_PNM, Text("P6\n# made by hand\n640 480\n255\n"), true},
+        {"PBM of 8 x 8", IL_PNM, Text("P4 8 8\n"), true},
+        {"PGM without its largest sample value", IL_PNM, Text("P5\n8 8\n"), false},
+        {"PGM whose header ends inside a number", IL_PNM, Text("P2\n8 8\n25"), false},
+        {"PGM with a letter in its width", IL_PNM, Text("P2G\x1a,dI\x01 \r\n"), false},
+        {"PPM of 100000 x 100000", IL_PNM, Text("P6 100000 100000 255\n"), false},
+        {"PPM of a width of ten digits", IL_PNM, Text("P6 1000000000 1 255\n"), false},
         {"Radiance HDR", IL_HDR, Bytes{'#', '?', 'R', 'G', 'B', 'E', '\n'}, false},
         {"Apple icon", IL_ICNS, Bytes{'i', 'c', 'n', 's', 0, 0, 1, 0}, false},
         {"other types go to DevIL", IL_JPG, Bytes(4, 0xff), true},

@@ -7,11 +7,45 @@ namespace {
 
 uint32_t Le16(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
 uint32_t Le32(const uint8_t* p) { return Le16(p) | Le16(p + 2) << 16; }
+uint32_t Be16(const uint8_t* p) { return uint32_t(p[0]) << 8 | p[1]; }
 uint32_t Be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 // A signed 32-bit size field: a negative height means top-down rows.
 uint64_t Magnitude(uint32_t field) {
     const int64_t value = int32_t(field);
     return uint64_t(value < 0 ? -value : value);
+}
+
+bool IsSpace(uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The numbers of a portable-anymap header after its two-byte magic: each
+// after white space or a comment, each ended by white space, all within the
+// bytes at hand. False when the header is not complete there.
+bool ReadAnymapNumbers(const uint8_t* head, std::size_t size, int count, uint64_t* numbers) {
+    std::size_t i = 2;
+    for (int n = 0; n < count; ++n) {
+        bool separated = false;
+        for (;;) {
+            if (i >= size) return false;
+            if (head[i] == '#') {
+                while (i < size && head[i] != '\n' && head[i] != '\r') ++i;
+            } else if (IsSpace(head[i])) {
+                ++i;
+            } else {
+                break;
+            }
+            separated = true;
+        }
+        if (!separated) return false;
+        uint64_t value = 0;
+        int digits = 0;
+        for (; i < size && head[i] >= '0' && head[i] <= '9'; ++i) {
+            if (++digits > 9) return false;
+            value = value * 10 + (head[i] - '0');
+        }
+        if (digits == 0 || i >= size || !IsSpace(head[i])) return false;
+        numbers[n] = value;
+    }
+    return true;
 }
 
 }  // namespace
@@ -67,6 +101,23 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
         if (headSize < 12) return false;
         const uint32_t xMin = Le16(head + 4), yMin = Le16(head + 6), xMax = Le16(head + 8), yMax = Le16(head + 10);
         return xMax >= xMin && yMax >= yMin && FitsATexture(xMax - xMin + 1, yMax - yMin + 1);
+    }
+    case IL_SGI: {
+        // Big-endian: bytes per channel at 3 (1 or 2), width, height and
+        // channels (at most 4) at 6, 8 and 10.
+        if (headSize < 12) return false;
+        const uint32_t channelBytes = head[3], channels = Be16(head + 10);
+        if ((channelBytes != 1 && channelBytes != 2) || channels > 4) return false;
+        return FitsATexture(Be16(head + 6), Be16(head + 8));
+    }
+    case IL_PNM: {
+        // A text header: width, height and (except for bitmaps) the largest
+        // sample value. DevIL's reader of these words never returns when the
+        // file ends inside them, so the whole header must be there.
+        const bool bitmap = headSize >= 2 && (head[1] == '1' || head[1] == '4');
+        uint64_t numbers[3] = {};
+        if (!ReadAnymapNumbers(head, headSize, bitmap ? 2 : 3, numbers)) return false;
+        return numbers[0] > 0 && numbers[1] > 0 && FitsATexture(numbers[0], numbers[1]);
     }
     case IL_GIF:
         // The logical screen, which DevIL allocates before any frame: 16-bit
