@@ -56,7 +56,7 @@ Bytes EncodeTga(int width, int height, int channels, const Bytes& pixels) {
     out.push_back(0);  // no image id
     out.push_back(0);  // no colour map
     out.push_back(2);  // uncompressed true colour
-    for (int i = 0; i < 5; ++i) out.push_back(0);  // colour map specification
+    for (int i = 0; i < 5; ++i) out.push_back(0);  // colour map fields (none)
     PutLe16(out, 0);   // x origin
     PutLe16(out, 0);   // y origin
     PutLe16(out, uint32_t(width));
