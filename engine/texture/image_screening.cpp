@@ -19,8 +19,9 @@ bool IsSpace(uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'
 
 // The numbers of a portable-anymap header after its two-byte magic: each
 // after white space or a comment, each ended by white space, all within the
-// bytes at hand. False when the header is not complete there.
-bool ReadAnymapNumbers(const uint8_t* head, std::size_t size, int count, uint64_t* numbers) {
+// bytes at hand. False when the header is not complete there; `end` is where
+// the samples start (after the one white-space byte that ends the header).
+bool ReadAnymapNumbers(const uint8_t* head, std::size_t size, int count, uint64_t* numbers, std::size_t& end) {
     std::size_t i = 2;
     for (int n = 0; n < count; ++n) {
         bool separated = false;
@@ -45,6 +46,7 @@ bool ReadAnymapNumbers(const uint8_t* head, std::size_t size, int count, uint64_
         if (digits == 0 || i >= size || !IsSpace(head[i])) return false;
         numbers[n] = value;
     }
+    end = i + 1;
     return true;
 }
 
@@ -87,8 +89,11 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
         const uint32_t pixelsAt = Le32(head + 10);
         if (pixelsAt < 26 || pixelsAt > totalSize) return false;
         // The old OS/2 header holds 16-bit sizes, every later one 32-bit.
+        // DevIL reads a header it finds wrong as the old kind, so both
+        // readings must fit.
+        if (!FitsATexture(Le16(head + 18), Le16(head + 20))) return false;
         const uint32_t infoSize = Le32(head + 14);
-        if (infoSize == 12) return FitsATexture(Le16(head + 18), Le16(head + 20));
+        if (infoSize == 12) return true;
         if (headSize < 54) return false;
         // DevIL reserves four bytes per palette colour the header counts; a
         // palette holds at most 65536.
@@ -111,13 +116,21 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
         return FitsATexture(Be16(head + 6), Be16(head + 8));
     }
     case IL_PNM: {
-        // A text header: width, height and (except for bitmaps) the largest
-        // sample value. DevIL's reader of these words never returns when the
-        // file ends inside them, so the whole header must be there.
-        const bool bitmap = headSize >= 2 && (head[1] == '1' || head[1] == '4');
-        uint64_t numbers[3] = {};
-        if (!ReadAnymapNumbers(head, headSize, bitmap ? 2 : 3, numbers)) return false;
-        return numbers[0] > 0 && numbers[1] > 0 && FitsATexture(numbers[0], numbers[1]);
+        // Only the binary kinds (P4 bitmap, P5 grey, P6 colour), and only
+        // with every sample there: when the samples run out, DevIL frees the
+        // picture's block but keeps pointing to it, and deleting the image
+        // then frees it a second time. Its reader of the text header's words
+        // never returns when the data ends inside them.
+        if (headSize < 2 || head[0] != 'P' || head[1] < '4' || head[1] > '6') return false;
+        const bool bitmap = head[1] == '4';
+        uint64_t numbers[3] = {0, 0, 1};
+        std::size_t samplesAt = 0;
+        if (!ReadAnymapNumbers(head, headSize, bitmap ? 2 : 3, numbers, samplesAt)) return false;
+        const uint64_t width = numbers[0], height = numbers[1], largest = numbers[2];
+        if (width == 0 || height == 0 || largest == 0 || largest > 65535 || !FitsATexture(width, height)) return false;
+        const uint64_t sampleBytes = largest > 255 ? 2 : 1;
+        const uint64_t samples = bitmap ? (width + 7) / 8 * height : width * height * (head[1] == '6' ? 3 : 1) * sampleBytes;
+        return totalSize >= samplesAt && totalSize - samplesAt >= samples;
     }
     case IL_GIF:
         // The logical screen, which DevIL allocates before any frame: 16-bit
