@@ -17,18 +17,22 @@ uint64_t Magnitude(uint32_t field) {
 
 bool IsSpace(uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// The numbers of a portable-anymap header after its two-byte magic: each
-// after white space or a comment, each ended by white space, all within the
-// bytes at hand. False when the header is not complete there; `end` is where
-// the samples start (after the one white-space byte that ends the header).
+// The numbers of a portable-anymap header after its two-byte magic, each
+// after white space and ended by white space, all within the bytes at hand.
+// Comment lines are taken only before the first number, where image editors
+// write them, and only ended by a line feed: DevIL reads comments elsewhere,
+// and comments ended by a lone carriage return, differently. False when the
+// header is not complete or not plain; `end` is where the samples start.
 bool ReadAnymapNumbers(const uint8_t* head, std::size_t size, int count, uint64_t* numbers, std::size_t& end) {
     std::size_t i = 2;
     for (int n = 0; n < count; ++n) {
         bool separated = false;
         for (;;) {
             if (i >= size) return false;
-            if (head[i] == '#') {
-                while (i < size && head[i] != '\n' && head[i] != '\r') ++i;
+            if (head[i] == '#' && n == 0) {
+                for (; i < size && head[i] != '\n'; ++i) {
+                    if (head[i] == '\r' && i + 1 < size && head[i + 1] != '\n') return false;
+                }
             } else if (IsSpace(head[i])) {
                 ++i;
             } else {
@@ -116,20 +120,18 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
         return FitsATexture(Be16(head + 6), Be16(head + 8));
     }
     case IL_PNM: {
-        // Only the binary kinds (P4 bitmap, P5 grey, P6 colour), and only
-        // with every sample there: when the samples run out, DevIL frees the
-        // picture's block but keeps pointing to it, and deleting the image
-        // then frees it a second time. Its reader of the text header's words
-        // never returns when the data ends inside them.
-        if (headSize < 2 || head[0] != 'P' || head[1] < '4' || head[1] > '6') return false;
-        const bool bitmap = head[1] == '4';
-        uint64_t numbers[3] = {0, 0, 1};
+        // Only grey (P5) and colour (P6) samples in binary, with every sample
+        // there: when the samples run out, DevIL frees the picture's block but
+        // keeps pointing to it, and deleting the image frees it a second time.
+        // Its readers of text samples and of 1-bit bitmaps can loop for ever,
+        // as can its reader of the header's words when the data ends inside them.
+        if (headSize < 2 || head[0] != 'P' || (head[1] != '5' && head[1] != '6')) return false;
+        uint64_t numbers[3] = {};
         std::size_t samplesAt = 0;
-        if (!ReadAnymapNumbers(head, headSize, bitmap ? 2 : 3, numbers, samplesAt)) return false;
+        if (!ReadAnymapNumbers(head, headSize, 3, numbers, samplesAt)) return false;
         const uint64_t width = numbers[0], height = numbers[1], largest = numbers[2];
         if (width == 0 || height == 0 || largest == 0 || largest > 65535 || !FitsATexture(width, height)) return false;
-        const uint64_t sampleBytes = largest > 255 ? 2 : 1;
-        const uint64_t samples = bitmap ? (width + 7) / 8 * height : width * height * (head[1] == '6' ? 3 : 1) * sampleBytes;
+        const uint64_t samples = width * height * (head[1] == '6' ? 3 : 1) * (largest > 255 ? 2 : 1);
         return totalSize >= samplesAt && totalSize - samplesAt >= samples;
     }
     case IL_GIF:
