@@ -15,45 +15,6 @@ uint64_t Magnitude(uint32_t field) {
     return uint64_t(value < 0 ? -value : value);
 }
 
-bool IsSpace(uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-// The numbers of a portable-anymap header after its two-byte magic, each
-// after white space and ended by white space, all within the bytes at hand.
-// Comment lines are taken only before the first number, where image editors
-// write them, and only ended by a line feed: DevIL reads comments elsewhere,
-// and comments ended by a lone carriage return, differently. False when the
-// header is not complete or not plain; `end` is where the samples start.
-bool ReadAnymapNumbers(const uint8_t* head, std::size_t size, int count, uint64_t* numbers, std::size_t& end) {
-    std::size_t i = 2;
-    for (int n = 0; n < count; ++n) {
-        bool separated = false;
-        for (;;) {
-            if (i >= size) return false;
-            if (head[i] == '#' && n == 0) {
-                for (; i < size && head[i] != '\n'; ++i) {
-                    if (head[i] == '\r' && i + 1 < size && head[i + 1] != '\n') return false;
-                }
-            } else if (IsSpace(head[i])) {
-                ++i;
-            } else {
-                break;
-            }
-            separated = true;
-        }
-        if (!separated) return false;
-        uint64_t value = 0;
-        int digits = 0;
-        for (; i < size && head[i] >= '0' && head[i] <= '9'; ++i) {
-            if (++digits > 9) return false;
-            value = value * 10 + (head[i] - '0');
-        }
-        if (digits == 0 || i >= size || !IsSpace(head[i])) return false;
-        numbers[n] = value;
-    }
-    end = i + 1;
-    return true;
-}
-
 }  // namespace
 
 bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_t totalSize, uint64_t maxPixels) {
@@ -63,6 +24,14 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
     switch (type) {
     case IL_ICNS:
         // DevIL's Apple icon decoder loops for ever on a chunk of length 0.
+        return false;
+    case IL_PNM:
+        // DevIL's portable-anymap readers loop for ever on a header cut off
+        // inside its words and on some text samples, and when the samples run
+        // out they free the picture's block but keep pointing to it, so that
+        // deleting the image frees it a second time. No careful reading of
+        // the header kept the fuzzer from these for long; the format is not
+        // one games ship their pictures in.
         return false;
     case IL_HDR:
         // Radiance pictures give their size on a text line of any length and
@@ -118,21 +87,6 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
         const uint32_t channelBytes = head[3], channels = Be16(head + 10);
         if ((channelBytes != 1 && channelBytes != 2) || channels > 4) return false;
         return FitsATexture(Be16(head + 6), Be16(head + 8));
-    }
-    case IL_PNM: {
-        // Only grey (P5) and colour (P6) samples in binary, with every sample
-        // there: when the samples run out, DevIL frees the picture's block but
-        // keeps pointing to it, and deleting the image frees it a second time.
-        // Its readers of text samples and of 1-bit bitmaps can loop for ever,
-        // as can its reader of the header's words when the data ends inside them.
-        if (headSize < 2 || head[0] != 'P' || (head[1] != '5' && head[1] != '6')) return false;
-        uint64_t numbers[3] = {};
-        std::size_t samplesAt = 0;
-        if (!ReadAnymapNumbers(head, headSize, 3, numbers, samplesAt)) return false;
-        const uint64_t width = numbers[0], height = numbers[1], largest = numbers[2];
-        if (width == 0 || height == 0 || largest == 0 || largest > 65535 || !FitsATexture(width, height)) return false;
-        const uint64_t samples = width * height * (head[1] == '6' ? 3 : 1) * (largest > 255 ? 2 : 1);
-        return totalSize >= samplesAt && totalSize - samplesAt >= samples;
     }
     case IL_GIF:
         // The logical screen, which DevIL allocates before any frame: 16-bit
