@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "context/library.h"
+#include "core/library.h"
 #include "context/vel.h"
 #include "particles/particle_emitter.h"
 #include "particles/particle_motion.h"

@@ -4,7 +4,7 @@
 // thread.
 #include <QApplication>
 
-#include "context/library.h"
+#include "core/library.h"
 #include "main_window.h"
 
 int main(int argc, char** argv) {

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "context/library.h"
+#include "core/library.h"
 #include "context/vel.h"
 #include "particles/particle_emitter.h"
 #include "platform/platform.h"

@@ -3,7 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
-#include "texture/image_decoding.h"
+#include "image/image_decoding.h"
 
 namespace velpe {
 

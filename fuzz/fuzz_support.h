@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "context/library.h"
+#include "core/library.h"
 
 namespace velmor::fuzz {
 

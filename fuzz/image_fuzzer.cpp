@@ -9,9 +9,9 @@
 #include <cstring>
 
 #include "fuzz_support.h"
-#include "texture/image_decoding.h"
-#include "texture/image_screening.h"
-#include "texture/power_of_two.h"
+#include "image/image_decoding.h"
+#include "image/image_screening.h"
+#include "image/power_of_two.h"
 
 namespace {
 

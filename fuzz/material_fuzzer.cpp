@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "context/engine_heap.h"
+#include "core/engine_heap.h"
 #include "fuzz_support.h"
 #include "sprite/sprite.h"
-#include "texture/material.h"
-#include "texture/material_list.h"
+#include "material/material.h"
+#include "material/material_list.h"
 
 namespace {
 

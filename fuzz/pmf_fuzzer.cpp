@@ -7,8 +7,8 @@
 
 #include "fuzz_support.h"
 #include "particles/pmf_file.h"
-#include "texture/image_decoding.h"
-#include "texture/image_screening.h"
+#include "image/image_decoding.h"
+#include "image/image_screening.h"
 
 namespace {
 

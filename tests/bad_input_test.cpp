@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "context/engine_heap.h"
+#include "core/engine_heap.h"
 #include "particles/pmf_file.h"
 #include "support/engine_window.h"
 #include "support/image_files.h"
@@ -18,8 +18,8 @@
 #include "support/scratch_dir.h"
 #include "support/test_sprite.h"
 #include "text/advance_table.h"
-#include "texture/material.h"
-#include "texture/material_list.h"
+#include "material/material.h"
+#include "material/material_list.h"
 
 namespace velmor::test {
 namespace {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "context/library.h"
+#include "core/library.h"
 #include "particles/per_quad_drawing.h"
 #include "sprite/per_quad_drawing.h"
 #include "support/engine_window.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "context/engine_heap.h"
+#include "core/engine_heap.h"
 #include "sprite/sprite.h"
 #include "support/engine_window.h"
 #include "support/image_files.h"

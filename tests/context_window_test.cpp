@@ -3,8 +3,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include "context/engine_heap.h"
-#include "context/library.h"
+#include "core/engine_heap.h"
+#include "core/library.h"
 #include "context/vel.h"
 #include "platform/platform.h"
 #include "support/engine_window.h"

@@ -17,7 +17,7 @@
 #include <functional>
 #include <thread>
 
-#include "context/library.h"
+#include "core/library.h"
 #include "identifiers.h"
 #include "main_window.h"
 #include "property_panel.h"

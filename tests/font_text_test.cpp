@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "context/engine_heap.h"
+#include "core/engine_heap.h"
 #include "support/engine_window.h"
 #include "text/font.h"
 

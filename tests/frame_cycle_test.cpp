@@ -3,7 +3,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include "context/library.h"
+#include "core/library.h"
 #include "context/vel.h"
 #include "platform/platform.h"
 #include "support/engine_window.h"

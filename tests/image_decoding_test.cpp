@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "support/image_files.h"
-#include "texture/image_decoding.h"
+#include "image/image_decoding.h"
 
 namespace velmor::test {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "support/image_files.h"
-#include "texture/image_decoding.h"
-#include "texture/image_screening.h"
+#include "image/image_decoding.h"
+#include "image/image_screening.h"
 
 namespace velmor::test {
 namespace {

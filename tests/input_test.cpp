@@ -3,7 +3,7 @@
 #include <climits>
 #include <vector>
 
-#include "context/library.h"
+#include "core/library.h"
 #include "platform/platform.h"
 #include "support/input_window.h"
 #include "support/xtest_input.h"

@@ -14,8 +14,8 @@
 #include "support/image_files.h"
 #include "support/recording_sprite.h"
 #include "support/temp_files.h"
-#include "texture/material.h"
-#include "texture/material_list.h"
+#include "material/material.h"
+#include "material/material_list.h"
 
 namespace velmor::test {
 namespace {

@@ -5,14 +5,14 @@
 #include <array>
 #include <cstring>
 
-#include "context/engine_heap.h"
-#include "context/library.h"
+#include "core/engine_heap.h"
+#include "core/library.h"
 #include "context/vel.h"
 #include "particles/particle_emitter.h"
 #include "sprite/sprite.h"
 #include "text/bitmap_font.h"
 #include "text/font.h"
-#include "texture/material.h"
+#include "material/material.h"
 
 using namespace velmor;
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <set>
 
-#include "context/engine_heap.h"
-#include "context/library.h"
+#include "core/engine_heap.h"
+#include "core/library.h"
 #include "platform/platform.h"
 #include "support/engine_window.h"
 #include "support/particles.h"

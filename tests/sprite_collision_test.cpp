@@ -3,7 +3,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include "context/library.h"
+#include "core/library.h"
 #include "support/engine_window.h"
 #include "support/image_files.h"
 #include "support/test_sprite.h"

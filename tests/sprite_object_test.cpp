@@ -3,7 +3,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include "context/engine_heap.h"
+#include "core/engine_heap.h"
 #include "support/engine_window.h"
 #include "support/image_files.h"
 #include "support/test_sprite.h"

@@ -13,7 +13,7 @@
 #include "support/image_files.h"
 #include "support/test_sprite.h"
 #include "support/texture_readback.h"
-#include "texture/power_of_two.h"
+#include "image/power_of_two.h"
 
 namespace velmor::test {
 namespace {

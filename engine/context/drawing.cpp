@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "context/unit_quad.h"
+#include "gl/unit_quad.h"
 #include "context/vel.h"
 
 namespace velmor {

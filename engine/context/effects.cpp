@@ -6,8 +6,8 @@
 
 #include <GL/gl.h>
 
-#include "context/library.h"
-#include "context/unit_quad.h"
+#include "core/library.h"
+#include "gl/unit_quad.h"
 #include "context/vel.h"
 
 namespace velmor {

@@ -2,7 +2,7 @@
 // clearing, the swap interval (Vel slots 2 to 5 and 22).
 #include <GL/gl.h>
 
-#include "context/library.h"
+#include "core/library.h"
 #include "context/vel.h"
 #include "platform/platform.h"
 

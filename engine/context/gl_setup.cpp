@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "context/library.h"
+#include "core/library.h"
 #include "context/vel.h"
 #include "platform/platform.h"
 

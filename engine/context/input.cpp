@@ -1,7 +1,7 @@
 // Input polling and the cursor (Vel slots 10 to 17). Every answer comes from
 // the platform's live key state and cursor position at the moment of the call;
 // nothing is queued here. Only KeyLatch, library-wide, remembers anything.
-#include "context/library.h"
+#include "core/library.h"
 #include "context/vel.h"
 #include "platform/platform.h"
 

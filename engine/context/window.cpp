@@ -2,7 +2,7 @@
 // it into a host window, and its title (Vel slots 1, 6, 7, 24).
 #include <cstring>
 
-#include "context/library.h"
+#include "core/library.h"
 #include "context/vel.h"
 #include "platform/platform.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "context/engine_heap.h"
-#include "context/library.h"
+#include "core/engine_heap.h"
+#include "core/library.h"
 #include "particles/particle_emitter.h"
 #include "platform/platform.h"
 

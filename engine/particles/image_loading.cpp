@@ -8,7 +8,7 @@
 
 #include "particles/particle_emitter.h"
 #include "particles/pmf_file.h"
-#include "texture/image_decoding.h"
+#include "image/image_decoding.h"
 
 namespace velmor {
 namespace {

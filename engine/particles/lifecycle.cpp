@@ -2,7 +2,7 @@
 // every live particle record and its texture, and gives both back in Free.
 #include <GL/gl.h>
 
-#include "context/engine_heap.h"
+#include "core/engine_heap.h"
 #include "particles/particle_emitter.h"
 
 namespace velmor {

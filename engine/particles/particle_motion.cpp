@@ -3,7 +3,7 @@
 // the pace of an effect.
 #include "particles/particle_motion.h"
 
-#include "context/engine_heap.h"
+#include "core/engine_heap.h"
 
 namespace velmor {
 

@@ -3,7 +3,7 @@
 // batched slot must put the same pixels on the screen and leave the same state.
 #include <GL/gl.h>
 
-#include "context/unit_quad.h"
+#include "gl/unit_quad.h"
 #include "particles/particle_motion.h"
 #include "particles/per_quad_drawing.h"
 

@@ -4,9 +4,9 @@
 #include <GL/gl.h>
 
 #include "particles/particle_emitter.h"
-#include "texture/image_decoding.h"
-#include "texture/pixel_store.h"
-#include "texture/texture_filter.h"
+#include "image/image_decoding.h"
+#include "gl/pixel_store.h"
+#include "sprite/texture_filter.h"
 
 namespace velmor {
 void ReplaceEmitterTexture(ParticleEmitter* self, const DecodedImage& image) {

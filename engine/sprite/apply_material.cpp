@@ -2,9 +2,9 @@
 // value goes through the sprite's own methods in a fixed order: the image is
 // loaded before the mask colour is keyed into it and before its filter is
 // set, and the block's blend mode overrides the one the load writes.
-#include "context/rounding.h"
+#include "core/rounding.h"
 #include "sprite/sprite.h"
-#include "texture/material_list.h"
+#include "material/material_list.h"
 
 namespace velmor {
 

@@ -6,7 +6,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
-#include "context/library.h"
+#include "core/library.h"
 #include "sprite/sprite.h"
 
 namespace velmor {

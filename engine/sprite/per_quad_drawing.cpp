@@ -4,7 +4,7 @@
 // of what they must draw and of the state they must leave.
 #include <GL/gl.h>
 
-#include "context/unit_quad.h"
+#include "gl/unit_quad.h"
 #include "sprite/per_quad_drawing.h"
 #include "sprite/sprite_geometry.h"
 

@@ -1,6 +1,7 @@
 // `Sprite`: a textured rectangle. Its record, its method table and the slot
-// functions. Loading, filtering and colour keying live in texture/, collision
-// and capture in sprite/collision.cpp.
+// functions, which live in this folder: loading in image_loading.cpp,
+// filtering in texture_filter.cpp, colour keying in color_key.cpp, collision
+// and capture in collision.cpp.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Drawing text with a BitmapFont (slot 3): one sprite frame per byte, the pen
 // moved by the zoomed advance and kept on whole pixels.
-#include "context/rounding.h"
+#include "core/rounding.h"
 #include "sprite/sprite.h"
 #include "text/bitmap_font.h"
 

@@ -3,7 +3,7 @@
 // own method table.
 #include <cstring>
 
-#include "context/object_model.h"
+#include "core/object_model.h"
 #include "sprite/sprite.h"
 #include "text/bitmap_font.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "context/library.h"
+#include "core/library.h"
 #include "platform/platform.h"
 #include "support/x_helpers.h"
 #include "support/xtest_input.h"

@@ -1,4 +1,4 @@
-#include "texture/power_of_two.h"
+#include "image/power_of_two.h"
 
 #include <cmath>
 

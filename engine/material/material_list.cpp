@@ -1,4 +1,4 @@
-#include "texture/material_list.h"
+#include "material/material_list.h"
 
 #include <algorithm>
 

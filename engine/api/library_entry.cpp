@@ -1,6 +1,6 @@
 // Load and unload of the shared library: the process attach and detach of the
 // design, run as the library's constructor and destructor.
-#include "context/library.h"
+#include "core/library.h"
 
 namespace {
 

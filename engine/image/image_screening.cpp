@@ -1,4 +1,4 @@
-#include "texture/image_screening.h"
+#include "image/image_screening.h"
 
 #include <IL/il.h>
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "context/engine_heap.h"
+#include "core/engine_heap.h"
 
 namespace velmor {
 

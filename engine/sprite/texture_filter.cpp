@@ -1,4 +1,4 @@
-#include "texture/texture_filter.h"
+#include "sprite/texture_filter.h"
 
 #include <GL/gl.h>
 

@@ -1,4 +1,4 @@
-#include "context/engine_heap.h"
+#include "core/engine_heap.h"
 
 #include <atomic>
 #include <cstdlib>

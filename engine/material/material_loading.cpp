@@ -3,9 +3,9 @@
 #include <new>
 
 #include "text/text_file.h"
-#include "texture/material.h"
-#include "texture/material_format.h"
-#include "texture/material_list.h"
+#include "material/material.h"
+#include "material/material_format.h"
+#include "material/material_list.h"
 
 namespace velmor {
 namespace {

@@ -1,10 +1,10 @@
-#include "context/library.h"
+#include "core/library.h"
 
 #include <IL/il.h>
 
-#include "context/engine_heap.h"
+#include "core/engine_heap.h"
 #include "platform/platform.h"
-#include "texture/material_list.h"
+#include "material/material_list.h"
 
 namespace velmor {
 

@@ -4,8 +4,8 @@
 #include <GL/glext.h>
 
 #include "sprite/sprite.h"
-#include "texture/heap_buffer.h"
-#include "texture/pixel_store.h"
+#include "core/heap_buffer.h"
+#include "gl/pixel_store.h"
 
 namespace velmor {
 

@@ -6,7 +6,7 @@
 
 #include <type_traits>
 
-#include "context/engine_heap.h"
+#include "core/engine_heap.h"
 
 namespace velmor {
 

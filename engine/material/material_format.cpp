@@ -1,4 +1,4 @@
-#include "texture/material_format.h"
+#include "material/material_format.h"
 
 #include <locale.h>
 

@@ -1,11 +1,11 @@
 // The twelve exported functions: one create and one delete per type.
-#include "context/object_model.h"
+#include "core/object_model.h"
 #include "context/vel.h"
 #include "particles/particle_emitter.h"
 #include "sprite/sprite.h"
 #include "text/bitmap_font.h"
 #include "text/font.h"
-#include "texture/material.h"
+#include "material/material.h"
 
 using namespace velmor;
 

@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "sprite/sprite.h"
-#include "texture/heap_buffer.h"
-#include "texture/image_decoding.h"
-#include "texture/pixel_store.h"
-#include "texture/power_of_two.h"
+#include "core/heap_buffer.h"
+#include "image/image_decoding.h"
+#include "gl/pixel_store.h"
+#include "image/power_of_two.h"
 
 namespace velmor {
 

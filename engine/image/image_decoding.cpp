@@ -1,4 +1,4 @@
-#include "texture/image_decoding.h"
+#include "image/image_decoding.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "texture/image_screening.h"
+#include "image/image_screening.h"
 
 namespace velmor {
 

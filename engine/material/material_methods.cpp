@@ -1,4 +1,4 @@
-#include "texture/material.h"
+#include "material/material.h"
 
 namespace velmor {
 
