@@ -3,6 +3,9 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "core/engine_heap.h"
 #include "support/engine_window.h"
 #include "support/image_files.h"
@@ -54,6 +57,31 @@ TEST(SpriteObjectTest, PointAtTable) {
         s.m.SetRotation(s, 12345);
         EXPECT_EQ(s.m.PointAt(s, c.x1, c.y1, c.x2, c.y2), c.angle);
         EXPECT_EQ(s->rotation, float(c.rotation));
+    }
+}
+
+// Position and size read back rounded to the nearest integer, halves to even.
+// A value with no int32 result gives INT32_MIN, the same on every platform
+// (a conversion through `long` would wrap it, or give 0 for NaN, where long
+// has 64 bits).
+TEST(SpriteObjectTest, PositionAndSizeReadBackRounded) {
+    const struct {
+        float stored;
+        int32_t read;
+    } cases[] = {
+        {2.5f, 2},           {3.5f, 4},           {-2.5f, -2},         {-0.6f, -1},
+        {10.49f, 10},        {2147483520.0f, 2147483520},              {-2147483648.0f, INT32_MIN},
+        {2147483648.0f, INT32_MIN},               {1e10f, INT32_MIN},  {-1e10f, INT32_MIN},
+        {NAN, INT32_MIN},    {INFINITY, INT32_MIN},
+    };
+    TestSprite s;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored " << c.stored);
+        s->x = s->y = s->width = s->height = c.stored;
+        EXPECT_EQ(s.m.GetPositionX(s), c.read);
+        EXPECT_EQ(s.m.GetPositionY(s), c.read);
+        EXPECT_EQ(s.m.GetWidth(s), c.read);
+        EXPECT_EQ(s.m.GetHeight(s), c.read);
     }
 }
 

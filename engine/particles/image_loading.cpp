@@ -3,28 +3,14 @@
 // then replace the texture only when the image decoded.
 #include <IL/il.h>
 
-#include <cmath>
 #include <cstdint>
 
+#include "core/rounding.h"
 #include "particles/particle_emitter.h"
 #include "particles/pmf_file.h"
 #include "image/image_decoding.h"
 
 namespace velmor {
-namespace {
-
-// Nearest whole number, halves to even (10.5 gives 10, 11.5 gives 12).
-// Values beyond the int range are clamped and NaN gives 0, where a plain
-// conversion would be undefined.
-int32_t RoundHalfToEven(float value) {
-    if (std::isnan(value)) return 0;
-    const double rounded = std::nearbyint(double(value));  // the default rounding mode: to nearest, ties to even
-    if (rounded <= double(INT32_MIN)) return INT32_MIN;
-    if (rounded >= double(INT32_MAX)) return INT32_MAX;
-    return int32_t(rounded);
-}
-
-}  // namespace
 
 int32_t EmitterSetup(ParticleEmitter* self, const char* imageFile, int32_t emitting, float zoom, int32_t blendMode,
                      int32_t x, int32_t y, int32_t angle, int32_t angleRange, float speed, float gravity,
@@ -44,7 +30,7 @@ int32_t EmitterSetup(ParticleEmitter* self, const char* imageFile, int32_t emitt
     self->y = float(y);
     self->blendMode = blendMode;
     self->emitting = emitting;
-    self->emitTime = RoundHalfToEven(emitTime);
+    self->emitTime = RoundToInt32Clamped(emitTime);
     return 0;
 }
 

@@ -22,7 +22,7 @@ int32_t SpriteApplyMaterial(Sprite* self, Material* material, const char* name) 
         }
         if (entry.frameWidth != -1 || entry.frameHeight != -1) m->SetFrameSize(self, entry.frameWidth, entry.frameHeight);
         if (entry.alpha != -1.0f) m->SetAlpha(self, entry.alpha);
-        if (entry.rotation != -1.0f) m->SetRotation(self, RoundToInt32(entry.rotation));
+        if (entry.rotation != -1.0f) m->SetRotation(self, RoundToInt32OrIndefinite(entry.rotation));
         if (entry.zoom != -1.0f) m->SetZoom(self, entry.zoom);
         if (entry.blendMode != -1) m->SetBlendMode(self, entry.blendMode);
         if (entry.quality != -1) m->SetQuality(self, entry.quality);

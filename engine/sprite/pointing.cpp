@@ -1,6 +1,7 @@
 // Turning a sprite to face a point.
 #include <cmath>
 
+#include "core/rounding.h"
 #include "sprite/sprite.h"
 
 namespace velmor {
@@ -17,7 +18,7 @@ int32_t DirectionDegrees(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     const float tangent = std::atan(float(dy) / float(dx));
     // The single-precision form the engine has always rounded from.
     const float degrees = tangent == 0.0f ? 0.0f : 360.0f / (6.2831855f / tangent);
-    int32_t angle = int32_t(std::lrint(degrees));
+    int32_t angle = RoundToInt32OrIndefinite(degrees);
     if (x2 < x1) angle += 180;
     return angle;
 }

@@ -1,14 +1,9 @@
 // The plain settings and queries of a sprite. Setters take their values as
 // they come; OpenGL sees an alpha above 1 or a negative zoom unchanged.
-#include <cmath>
-
+#include "core/rounding.h"
 #include "sprite/sprite.h"
 
 namespace velmor {
-
-namespace {
-int32_t Rounded(float value) { return int32_t(std::lrint(value)); }
-}  // namespace
 
 int32_t SpriteSetFrameSize(Sprite* self, int32_t width, int32_t height) {
     self->frameWidth = float(width);
@@ -33,10 +28,10 @@ int32_t SpriteSetAlpha(Sprite* self, float alpha) {
     return 0;
 }
 
-int32_t SpriteGetPositionX(Sprite* self) { return Rounded(self->x); }
-int32_t SpriteGetPositionY(Sprite* self) { return Rounded(self->y); }
-int32_t SpriteGetWidth(Sprite* self) { return Rounded(self->width); }
-int32_t SpriteGetHeight(Sprite* self) { return Rounded(self->height); }
+int32_t SpriteGetPositionX(Sprite* self) { return RoundToInt32OrIndefinite(self->x); }
+int32_t SpriteGetPositionY(Sprite* self) { return RoundToInt32OrIndefinite(self->y); }
+int32_t SpriteGetWidth(Sprite* self) { return RoundToInt32OrIndefinite(self->width); }
+int32_t SpriteGetHeight(Sprite* self) { return RoundToInt32OrIndefinite(self->height); }
 
 int32_t SpriteSetBlendMode(Sprite* self, int32_t mode) {
     self->blendMode = mode;

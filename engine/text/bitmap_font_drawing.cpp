@@ -14,7 +14,7 @@ int32_t BitmapFontDrawText(BitmapFont* self, const char* text, int32_t x, int32_
         sprite->methods->DrawFrame(sprite, x, y, int32_t(*p), 0);
         // In single precision, as the design computes it; 110.5 lands on 110.
         const float pen = float(x) + float(self->advances[*p]) * self->zoom;
-        x = RoundToInt32(pen);
+        x = RoundToInt32OrIndefinite(pen);
     }
     return 0;
 }
