@@ -1,7 +1,7 @@
 // MotionBlur and BlurScreen, judged by the pixels they leave in the back buffer.
 #include <GL/gl.h>
 
-#include "context/effects.h"
+#include "image/power_of_two.h"
 #include "support/engine_window.h"
 
 namespace velmor::test {

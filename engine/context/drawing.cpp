@@ -1,9 +1,8 @@
 // Screen-level drawing helpers of the context: text with a Font's display
 // lists and filled rectangles (Vel slots 8 and 25).
-#include <GL/gl.h>
-
 #include <cstring>
 
+#include "gl/gl.h"
 #include "gl/unit_quad.h"
 #include "context/vel.h"
 

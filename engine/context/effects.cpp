@@ -2,12 +2,11 @@
 // buffer is copied into the context's one screen texture and drawn back over
 // the screen. The effects do not own the texture's lifetime; it lives with the
 // GL context.
-#include "context/effects.h"
-
-#include <GL/gl.h>
-
+#include "gl/gl.h"
 #include "core/library.h"
+#include "gl/textures.h"
 #include "gl/unit_quad.h"
+#include "image/power_of_two.h"
 #include "context/vel.h"
 
 namespace velmor {
@@ -37,18 +36,8 @@ void EndScreenQuads() {
 
 }  // namespace
 
-int32_t NextPowerOfTwo(int32_t a, int32_t b) {
-    const int32_t larger = a > b ? a : b;
-    int32_t power = 1;
-    while (power < larger && power < (int32_t(1) << 30)) power <<= 1;
-    return power;
-}
-
 int32_t VelCreateScreenTexture(Vel* self) {
-    glGenTextures(1, &self->screenTexture);
-    glBindTexture(GL_TEXTURE_2D, self->screenTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    self->screenTexture = CreateLinearTexture();
     return 0;
 }
 

@@ -1,6 +1,6 @@
 // The frame cycle: messages, the window procedure, present and frame count,
 // clearing, the swap interval (Vel slots 2 to 5 and 22).
-#include <GL/gl.h>
+#include "gl/gl.h"
 
 #include "core/library.h"
 #include "context/vel.h"

@@ -1,5 +1,5 @@
 // The fixed OpenGL state, the 2D projection and the extension entry points.
-#include <GL/gl.h>
+#include "gl/gl.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 // rows runs inside this guard, which puts back the host's own setting.
 #pragma once
 
-#include <GL/gl.h>
+#include "gl/gl.h"
 
 namespace velmor {
 

@@ -4,7 +4,7 @@
 // by (s, t). Callers set the matrix, texture, colour and blending around it.
 #pragma once
 
-#include <GL/gl.h>
+#include "gl/gl.h"
 
 namespace velmor {
 

@@ -1,7 +1,6 @@
 #include "image/image_decoding.h"
 
-#include <GL/gl.h>
-#include <GL/glext.h>
+#include "gl/gl.h"
 #include <IL/il.h>
 
 #include <cstdio>

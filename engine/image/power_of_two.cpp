@@ -26,4 +26,11 @@ int32_t NearestPowerOfTwo(int32_t a, int32_t b) {
     return int32_t(std::lround(std::pow(2.0, double(exponent))));
 }
 
+int32_t NextPowerOfTwo(int32_t a, int32_t b) {
+    const int32_t larger = a > b ? a : b;
+    int32_t power = 1;
+    while (power < larger && power < (int32_t(1) << 30)) power <<= 1;
+    return power;
+}
+
 }  // namespace velmor

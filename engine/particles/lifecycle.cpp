@@ -1,7 +1,6 @@
 // Creation and deletion of a ParticleEmitter (slots 0 and 1): the emitter owns
 // every live particle record and its texture, and gives both back in Free.
-#include <GL/gl.h>
-
+#include "gl/gl.h"
 #include "core/engine_heap.h"
 #include "particles/particle_emitter.h"
 

@@ -1,8 +1,8 @@
 // UpdateAndDraw drawn the long way: every particle its own quad under its own
 // modelview transform, with the blend switch, bind and colour repeated. The
 // batched slot must put the same pixels on the screen and leave the same state.
-#include <GL/gl.h>
-
+#include "gl/blend_mode.h"
+#include "gl/gl.h"
 #include "gl/unit_quad.h"
 #include "particles/particle_motion.h"
 #include "particles/per_quad_drawing.h"
@@ -18,7 +18,7 @@ void DrawParticle(const ParticleEmitter& emitter, const Particle& particle) {
     glColor4f(emitter.red, emitter.green, emitter.blue, particle.alpha);
     glTranslatef(particle.x, particle.y, 0.0f);
     glScalef(emitter.textureWidth * emitter.zoom, emitter.textureHeight * emitter.zoom, 0.0f);
-    glBlendFunc(GL_SRC_ALPHA, emitter.blendMode == 1 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    SetBlendFunction(emitter.blendMode);
     DrawUnitQuad();
     glDisable(GL_BLEND);
     glPopMatrix();

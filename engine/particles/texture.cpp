@@ -1,12 +1,11 @@
 // The emitter's texture: replacing it with a decoded image, and its filter
 // (SetQuality, slot 14). Unlike a sprite's texture it keeps the image's own
 // size, takes no mask colour and has no mipmaps.
-#include <GL/gl.h>
-
+#include "gl/gl.h"
 #include "particles/particle_emitter.h"
 #include "image/image_decoding.h"
 #include "gl/pixel_store.h"
-#include "sprite/texture_filter.h"
+#include "gl/textures.h"
 
 namespace velmor {
 void ReplaceEmitterTexture(ParticleEmitter* self, const DecodedImage& image) {
@@ -14,12 +13,7 @@ void ReplaceEmitterTexture(ParticleEmitter* self, const DecodedImage& image) {
         const GLuint old = self->texture;
         glDeleteTextures(1, &old);
     }
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    self->texture = name;
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    self->texture = CreateLinearTexture();
     {
         const ScopedPixelAlignment alignment;
         // Bottom row first, so the image's first row runs along the bottom edge of each quad.

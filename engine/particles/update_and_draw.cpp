@@ -4,8 +4,8 @@
 // unrotated quad of the texture's size times the zoom; colour, zoom, texture
 // and blend mode come from the emitter at every call, so changing them acts on
 // all live particles at once.
-#include <GL/gl.h>
-
+#include "gl/blend_mode.h"
+#include "gl/gl.h"
 #include "particles/particle_motion.h"
 
 namespace velmor {
@@ -17,7 +17,7 @@ void BeginBatch(const ParticleEmitter& emitter) {
     glMatrixMode(GL_MODELVIEW);
     glEnable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, emitter.texture);
-    glBlendFunc(GL_SRC_ALPHA, emitter.blendMode == 1 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    SetBlendFunction(emitter.blendMode);
     glBegin(GL_QUADS);
 }
 

@@ -3,9 +3,8 @@
 // Both tests use the positions of each sprite's last draw, so a host draws
 // first and tests afterwards in the same frame. The other sprite is reached
 // only through its method table.
-#include <GL/gl.h>
-#include <GL/glext.h>
-
+#include "gl/gl.h"
+#include "gl/textures.h"
 #include "core/library.h"
 #include "sprite/sprite.h"
 
@@ -86,10 +85,7 @@ int32_t SpriteCreateTexture(Sprite* self, int32_t width, int32_t height) {
     self->height = float(height);
     // A new name; the old one may be shared with other sprites (SetTexture),
     // so it is left alone.
-    glGenTextures(1, &self->texture);
-    glBindTexture(GL_TEXTURE_2D, self->texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    self->texture = CreateLinearTexture();
     return 0;
 }
 

@@ -1,8 +1,6 @@
 // Colour keying: every texel of one exact colour gets a chosen alpha. Keys
 // accumulate, because each pass starts from the texture as it now is.
-#include <GL/gl.h>
-#include <GL/glext.h>
-
+#include "gl/gl.h"
 #include "sprite/sprite.h"
 #include "core/heap_buffer.h"
 #include "gl/pixel_store.h"

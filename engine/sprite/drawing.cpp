@@ -5,10 +5,10 @@
 // (a host may move the modelview between frames itself). Both leave the
 // matrix mode at GL_TEXTURE, as every drawing operation selects the mode it
 // needs first.
-#include <GL/gl.h>
-
 #include <cmath>
 
+#include "gl/blend_mode.h"
+#include "gl/gl.h"
 #include "sprite/sprite.h"
 #include "sprite/sprite_geometry.h"
 
@@ -45,10 +45,7 @@ void DrawQuad(const Sprite* self, float w, float h, const TextureWindow& window)
 
     glEnable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, self->texture);
-    if (self->blendMode == 1)
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    else
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    SetBlendFunction(self->blendMode);
     glColor4f(self->red, self->green, self->blue, self->alpha);
 
     // (0, 0), (0, 1), (1, 1), (1, 0) of the unit square: clockwise on screen,

@@ -1,14 +1,13 @@
 // Sprite loaders: an image file or a block of memory becomes the sprite's
 // texture, resampled to a square power of two when a file load asks for it.
-#include <GL/gl.h>
-#include <GL/glu.h>
-
 #include <optional>
 
+#include "gl/gl.h"
 #include "sprite/sprite.h"
 #include "core/heap_buffer.h"
 #include "image/image_decoding.h"
 #include "gl/pixel_store.h"
+#include "gl/textures.h"
 #include "image/power_of_two.h"
 
 namespace velmor {
@@ -42,10 +41,7 @@ int32_t MakeTexture(Sprite* self, const DecodedImage& image, bool mayResample, b
     }
 
     if (deleteOld && self->texture != 0) glDeleteTextures(1, &self->texture);
-    glGenTextures(1, &self->texture);
-    glBindTexture(GL_TEXTURE_2D, self->texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    self->texture = CreateLinearTexture();
     glTexImage2D(GL_TEXTURE_2D, 0, image.InternalFormat(), upload.width, upload.height, 0, image.SourceFormat(),
                  GL_UNSIGNED_BYTE, upload.pixels);
 

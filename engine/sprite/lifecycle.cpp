@@ -1,7 +1,6 @@
 // A sprite's start and end: the defaults every new sprite draws with, and the
 // release of its texture name.
-#include <GL/gl.h>
-
+#include "gl/gl.h"
 #include "sprite/sprite.h"
 
 namespace velmor {

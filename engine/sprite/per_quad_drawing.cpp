@@ -2,8 +2,8 @@
 // texture window built as matrices on the OpenGL stacks for every draw. The
 // slots compute the same corners themselves; this form stays as the measure
 // of what they must draw and of the state they must leave.
-#include <GL/gl.h>
-
+#include "gl/blend_mode.h"
+#include "gl/gl.h"
 #include "gl/unit_quad.h"
 #include "sprite/per_quad_drawing.h"
 #include "sprite/sprite_geometry.h"
@@ -31,10 +31,7 @@ void DrawQuad(const Sprite* self, float w, float h) {
     glScalef(width, height, 0.0f);
 
     glBindTexture(GL_TEXTURE_2D, self->texture);
-    if (self->blendMode == 1)
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    else
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    SetBlendFunction(self->blendMode);
     glColor4f(self->red, self->green, self->blue, self->alpha);
 
     DrawUnitQuad();

@@ -2,12 +2,11 @@
 // The platform finds and renders the face; this file owns the GL side: one
 // list per character, each a single glBitmap whose origin sits on the
 // baseline and whose move is the character's advance.
-#include <GL/gl.h>
-
 #include <new>
 #include <stdexcept>
 #include <vector>
 
+#include "gl/gl.h"
 #include "platform/fonts.h"
 #include "text/font.h"
 
