@@ -1,11 +1,5 @@
 #include "core/library.h"
 
-#include <IL/il.h>
-
-#include "core/engine_heap.h"
-#include "platform/platform.h"
-#include "material/material_list.h"
-
 namespace velmor {
 
 int32_t ScreenWidth = 0;
@@ -15,8 +9,6 @@ ExtensionEntryPoints Extensions = {};
 bool InputRequiresActiveWindow = true;
 
 namespace {
-bool attached = false;
-
 // xoshiro128** : small, fast, and good enough for effect randomness.
 uint32_t randomState[4] = {1, 2, 3, 4};
 
@@ -61,23 +53,7 @@ uint32_t RandomUpTo(uint32_t n) {
     return uint32_t(draw % span);
 }
 
-void LibraryAttach() {
-    if (attached) return;
-    attached = true;
-    platform::Initialise();
-    KeyLatch = static_cast<uint8_t*>(EngineHeap::Allocate(KeyLatchSize));
-    SeedRandom(platform::TickCount());
-    ilInit();
-    // Every image arrives bottom row first, whatever its file format, so that
-    // the first row lies at t = 0 along the bottom edge of what is drawn.
-    ilOriginFunc(IL_ORIGIN_LOWER_LEFT);
-    ilEnable(IL_ORIGIN_SET);
-    CreateMaterialList();
-}
-
-void LibraryDetach() {
-    if (!attached) return;
-    attached = false;
-}
+// LibraryAttach and LibraryDetach are in api/library_start.cpp: start-up
+// reaches every subsystem, so it sits in the top layer.
 
 }  // namespace velmor

@@ -4,6 +4,7 @@
 // never released; slot 0 (Init) runs at create, the type's Free slot at delete.
 #pragma once
 
+#include <cstring>
 #include <type_traits>
 
 #include "core/engine_heap.h"
@@ -29,6 +30,16 @@ Record* CreateObject(const Methods*& table, void (*fill)(Methods&), InitArgs... 
     object->methods = table;
     table->Init(object, initArgs...);
     return object;
+}
+
+// The method table of an object whose record is private to a higher layer
+// (Font's Init takes the Vel): every record opens with its table pointer, so
+// a lower layer reaches such an object through its public slots alone.
+template <class Methods, class Record>
+const Methods* MethodsOf(Record* object) {
+    const Methods* methods = nullptr;
+    std::memcpy(&methods, static_cast<const void*>(object), sizeof methods);
+    return methods;
 }
 
 // Calls the object's Free slot and releases the record. A null object is ignored.

@@ -1,6 +1,9 @@
+// The Font method table and its slots besides LoadFont (font_loading.cpp).
+// Init keeps the context's device context, asked for through the Vel's
+// public slots: the Vel's record belongs to the layer above.
 #include "text/font.h"
 
-#include "context/vel.h"
+#include "core/object_model.h"
 
 namespace velmor {
 
@@ -16,7 +19,7 @@ void FillFontMethods(FontMethods& t) {
 static_assert(sizeof(FontMethods) == 4 * sizeof(void*), "Font has 4 slots");
 
 int32_t FontInit(Font* self, Vel* context) {
-    if (context) self->deviceContext = context->methods->GetDeviceContext(context);
+    if (context) self->deviceContext = MethodsOf<VelMethods>(context)->GetDeviceContext(context);
     return 0;
 }
 

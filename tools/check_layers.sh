@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Checks the include rules of the engine's source tree and lists every
+# offending line; exits 1 when there is one, 0 when there is none.
+#   tools/check_layers.sh [repository root]
+#
+# Rule "layers": engine folders are layered one way,
+#   platform -> core, gl -> image -> material, sprite, particles, text -> context -> api
+# and a file includes headers of its own layer or lower ones, never of a layer
+# above its own. Every engine folder must have a layer in the table below, so
+# that a new folder cannot slip past the check. The public header
+# (engine/include) is below them all.
+#
+# Each rule is one function that adds lines to `offences`; to add a rule,
+# write its function and call it with the others at the end.
+set -uo pipefail
+shopt -s globstar nullglob
+
+root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
+engine="$root/engine"
+if [[ ! -d "$engine" ]]; then
+    echo "check_layers: no engine folder under $root" >&2
+    exit 2
+fi
+
+# Layer of each engine folder, lowest first.
+declare -A layer=(
+    [platform]=0
+    [core]=1 [gl]=1
+    [image]=2
+    [material]=3 [sprite]=3 [particles]=3 [text]=3
+    [context]=4
+    [api]=5
+)
+
+offences=()
+
+# Every engine source file: path relative to the repository root, then its folder.
+engine_files() {
+    local file relative
+    for file in "$engine"/**/*.{h,hpp,c,cpp}; do
+        relative="${file#"$root"/}"
+        [[ "$relative" == engine/include/* ]] && continue
+        echo "$relative"
+    done
+}
+
+# The engine folder a file belongs to: engine/<folder>/...
+folder_of() {
+    local rest="${1#engine/}"
+    [[ "$rest" == */* ]] && echo "${rest%%/*}"
+}
+
+# The engine folder a quoted include names, if any: its first component after
+# leading ./ and ../ components.
+included_folder() {
+    local path="$1"
+    while [[ "$path" == ./* || "$path" == ../* ]]; do path="${path#*/}"; done
+    [[ "$path" == */* ]] && echo "${path%%/*}"
+}
+
+check_layers() {
+    local relative own target line number included pattern
+    pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)"'
+    while IFS= read -r relative; do
+        own="$(folder_of "$relative")"
+        [[ -z "$own" ]] && continue
+        if [[ -z "${layer[$own]+set}" ]]; then
+            offences+=("$relative: folder engine/$own has no layer in tools/check_layers.sh")
+            continue
+        fi
+        number=0
+        while IFS= read -r line || [[ -n "$line" ]]; do
+            number=$((number + 1))
+            [[ "$line" =~ $pattern ]] || continue
+            included="${BASH_REMATCH[1]}"
+            target="$(included_folder "$included")"
+            [[ -z "$target" || -z "${layer[$target]+set}" ]] && continue
+            if ((layer[$target] > layer[$own])); then
+                offences+=("$relative:$number: $own includes \"$included\" from $target, a layer above it")
+            fi
+        done <"$root/$relative"
+    done < <(engine_files)
+}
+
+check_layers
+
+if ((${#offences[@]} > 0)); then
+    printf '%s\n' "${offences[@]}"
+    echo "check_layers: ${#offences[@]} offence(s)" >&2
+    exit 1
+fi
+echo "check_layers: engine includes follow the layers"
