@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything with sanitizers and runs the whole test suite under them,
-# under a private Xvfb like ./test.sh.
+# like ./test.sh (each test that needs a display on a private Xvfb of its own).
 #   ./sanitize.sh                  AddressSanitizer + UndefinedBehaviorSanitizer
 #                                  (LeakSanitizer included), build dir build-asan
 #   ./sanitize.sh tsan             ThreadSanitizer, build dir build-tsan
@@ -28,7 +28,4 @@ export TSAN_OPTIONS="suppressions=$supp/tsan.supp:ignore_noninstrumented_modules
 tools/ensure_packages.sh
 cmake --preset "$preset" >/dev/null
 cmake --build "build-$preset" -j2
-. tools/xvfb.sh
-start_private_xvfb
-export LIBGL_ALWAYS_SOFTWARE=1
 ctest --test-dir "build-$preset" --output-on-failure --timeout 600 "$@"
