@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "core/library.h"
+#include "api/library_start.h"
 #include "context/vel.h"
 #include "particles/particle_emitter.h"
 #include "particles/particle_motion.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "core/library.h"
+#include "api/library_start.h"
 #include "context/vel.h"
 #include "sdl_peer.h"
 #include "sprite/per_quad_drawing.h"

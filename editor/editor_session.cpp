@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "identifiers.h"
-#include "particles/pmf_file.h"
+#include "pmf_file.h"
 
 namespace velpe {
 namespace {

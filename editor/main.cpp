@@ -4,14 +4,14 @@
 // thread.
 #include <QApplication>
 
-#include "core/library.h"
 #include "main_window.h"
+#include "velmor_host.h"
 
 int main(int argc, char** argv) {
     // Before the toolkit opens its display connection: the engine's start-up
     // makes Xlib thread-safe, which must come first.
-    velmor::LibraryAttach();
-    velmor::InputRequiresActiveWindow = false;
+    velmor::host::StartLibrary();
+    velmor::host::SetInputRequiresActiveWindow(false);
     QApplication application(argc, argv);
     velpe::MainWindow window;
     window.show();

@@ -185,7 +185,7 @@ void MainWindow::StartPreview() {
     // The engine talks to the display over its own connection: the host
     // window must exist on the server before the engine window goes into it.
     QGuiApplication::sync();
-    preview_.Start(static_cast<unsigned long>(host), previewHost_->width(), previewHost_->height(),
+    preview_.Start(reinterpret_cast<VelHandle>(host), previewHost_->width(), previewHost_->height(),
                    session_.TexturePath());
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "particles/pmf_file.h"
+#include "pmf_file.h"
 
 namespace velpe {
 

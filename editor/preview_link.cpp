@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "particles/particle_emitter.h"
+#include "velmor/velmor.h"
 
 namespace velpe {
 namespace {

@@ -3,11 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "core/library.h"
-#include "context/vel.h"
-#include "particles/particle_emitter.h"
-#include "platform/platform.h"
 #include "thumbnail.h"
+#include "velmor_host.h"
 
 namespace velpe {
 namespace {
@@ -15,6 +12,8 @@ namespace {
 // Where the start-up Setup puts the emitter.
 constexpr int StartX = 50;
 constexpr int StartY = 50;
+// The engine window reaches this far below the preview container.
+constexpr int PreviewExtraHeight = 20;
 // Pace of the frame loop where the driver offers no swap interval to wait on.
 constexpr auto FallbackFrameTime = std::chrono::microseconds(16667);
 
@@ -25,7 +24,7 @@ PreviewThread::PreviewThread(PreviewLink& link, ThumbnailSink thumbnailSink)
 
 PreviewThread::~PreviewThread() { Stop(); }
 
-void PreviewThread::Start(unsigned long container, int width, int height, std::string texturePath) {
+void PreviewThread::Start(VelHandle container, int width, int height, std::string texturePath) {
     if (thread_.joinable()) return;
     stop_ = false;
     thread_ = std::thread([this, container, width, height, path = std::move(texturePath)]() mutable {
@@ -39,7 +38,7 @@ void PreviewThread::Stop() {
     thread_.join();
 }
 
-int PreviewThread::Run(unsigned long container, int width, int height, std::string texturePath) {
+int PreviewThread::Run(VelHandle container, int width, int height, std::string texturePath) {
     Vel* vel = velCreateVel();
     if (!vel) {
         link_.Close();
@@ -53,13 +52,10 @@ int PreviewThread::Run(unsigned long container, int width, int height, std::stri
         velDeteleVel(vel);
         return 0;
     }
-    v->SetParentWindow(vel, reinterpret_cast<VelHandle>(container));
+    v->SetParentWindow(vel, container);
     v->SetClearColor(vel, 0.0f, 0.0f, 0.2f);
     v->SetVSync(vel, 1);
-    int x = 0, y = 0, windowWidth = 0, windowHeight = 0;
-    const auto windowId = reinterpret_cast<velmor::platform::WindowId>(v->GetWindowHandle(vel));
-    if (velmor::platform::GetWindowRect(windowId, x, y, windowWidth, windowHeight))
-        velmor::platform::MoveWindow(velmor::EngineWindow(vel), 0, 0, windowWidth, windowHeight + 20);
+    velmor::host::ExtendEmbeddedWindow(vel, PreviewExtraHeight);
 
     ParticleEmitter* emitter = velCreateParticleEmitter();
     if (!emitter) {
@@ -75,7 +71,7 @@ int PreviewThread::Run(unsigned long container, int width, int height, std::stri
     // the mouse moves it.
     int previewX = StartX, previewY = StartY;
 
-    const bool paced = velmor::Extensions.wglSwapIntervalEXT != nullptr;
+    const bool paced = velmor::host::SwapIntervalWorks();
     auto nextFrame = std::chrono::steady_clock::now();
     while (!stop_) {
         v->ClearScreen(vel);

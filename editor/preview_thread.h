@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "preview_link.h"
+#include "velmor/velmor.h"
 
 namespace velpe {
 
@@ -30,14 +31,14 @@ public:
 
     // Starts the thread: the engine window opens at width x height and goes
     // into `container`; the emitter starts with `texturePath`.
-    void Start(unsigned long container, int width, int height, std::string texturePath);
+    void Start(VelHandle container, int width, int height, std::string texturePath);
     // Ends the frame loop, closes the engine window and waits for the thread.
     // Must run before the container's native window goes.
     void Stop();
     bool Running() const { return thread_.joinable(); }
 
 private:
-    int Run(unsigned long container, int width, int height, std::string texturePath);
+    int Run(VelHandle container, int width, int height, std::string texturePath);
 
     PreviewLink& link_;
     ThumbnailSink thumbnailSink_;

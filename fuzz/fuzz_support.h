@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/library.h"
+#include "api/library_start.h"
 
 namespace velmor::fuzz {
 

@@ -33,8 +33,8 @@ TEST_F(ContextWindow, ClientAreaIsExactlyTheRequestedSizeAndCentred) {
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[2], 1024);
     EXPECT_EQ(viewport[3], 768);
-    EXPECT_EQ(ScreenWidth, 1024);
-    EXPECT_EQ(ScreenHeight, 768);
+    EXPECT_EQ(library().screenWidth, 1024);
+    EXPECT_EQ(library().screenHeight, 768);
 }
 
 TEST_F(ContextWindow, ProjectionPutsTheOriginAtTheBottomLeftPixel) {
@@ -96,8 +96,8 @@ TEST_F(ContextWindow, SetParentWindowFillsTheHostAndStretchesTheOldScreen) {
     const unsigned long host = CreateHostWindow(400, 300);
     ASSERT_NE(host, 0u);
     m->SetParentWindow(vel, reinterpret_cast<VelHandle>(host));
-    EXPECT_EQ(ScreenWidth, 400);
-    EXPECT_EQ(ScreenHeight, 300);
+    EXPECT_EQ(library().screenWidth, 400);
+    EXPECT_EQ(library().screenHeight, 300);
     int x, y, width, height;
     ASSERT_TRUE(WindowGeometry(WindowIdOf(vel), x, y, width, height));
     EXPECT_EQ(width, 400);

@@ -17,7 +17,6 @@
 #include <functional>
 #include <thread>
 
-#include "core/library.h"
 #include "identifiers.h"
 #include "main_window.h"
 #include "property_panel.h"
@@ -27,6 +26,7 @@
 #include "support/window_tree.h"
 #include "support/x_helpers.h"
 #include "support/xtest_input.h"
+#include "velmor_host.h"
 
 namespace velmor::test {
 namespace {
@@ -75,7 +75,7 @@ bool WaitFor(const std::function<bool()>& done, double seconds) {
 class EditorPreviewTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        InputRequiresActiveWindow = false;
+        velmor::host::SetInputRequiresActiveWindow(false);
         EditorApplication("xcb");
     }
 

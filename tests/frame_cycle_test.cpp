@@ -37,7 +37,7 @@ TEST_F(FrameCycle, OneMessagePerCall) {
     DrainMessages();
     EXPECT_EQ(m->ProcessMessage(vel), 0);  // empty queue: at once, nothing
     auto* window = EngineWindow(vel);
-    for (int i = 0; i < 10; ++i) platform::PostMessage(window, platform::WM_NULL, 0, 0);
+    for (int i = 0; i < 10; ++i) platform::PostWindowMessage(window, platform::message::Null, 0, 0);
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(platform::PendingMessages(), 10 - i);
         EXPECT_EQ(m->ProcessMessage(vel), 0);
@@ -64,7 +64,7 @@ TEST_F(FrameCycle, CloseRequestPostsQuitAndTheWindowStays) {
 
 TEST_F(FrameCycle, SizeMessageResizesTheView) {
     DrainMessages();
-    platform::PostMessage(EngineWindow(vel), platform::WM_SIZE, 0, (200 << 16) | 300);
+    platform::PostWindowMessage(EngineWindow(vel), platform::message::Size, 0, (200 << 16) | 300);
     m->ProcessMessage(vel);
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -138,8 +138,9 @@ TEST_F(FrameCycle, FixedStateAfterOpen) {
 }
 
 TEST_F(FrameCycle, SwapIntervalIsClampedToZeroOrOne) {
-    const auto saved = Extensions.wglSwapIntervalEXT;
-    Extensions.wglSwapIntervalEXT = RecordInterval;
+    SwapIntervalFn& swapInterval = library().extensions.swapInterval;
+    const auto saved = swapInterval;
+    swapInterval = RecordInterval;
     const struct {
         int8_t flag;
         int interval;
@@ -150,7 +151,7 @@ TEST_F(FrameCycle, SwapIntervalIsClampedToZeroOrOne) {
         EXPECT_EQ(recordedInterval, c.interval) << int(c.flag);
     }
     // Without any swap control there is nothing to call, and nothing breaks.
-    Extensions.wglSwapIntervalEXT = nullptr;
+    swapInterval = nullptr;
     m->SetVSync(vel, 1);
-    Extensions.wglSwapIntervalEXT = saved;
+    swapInterval = saved;
 }

@@ -54,7 +54,7 @@ TEST_F(InputTest, KeyHitReportsAHeldKeyOnceAfterItsRelease) {
     }
     EXPECT_EQ(hits, (std::vector<int>{0, 0, 0, 1, 0}));
     EXPECT_EQ(downs, (std::vector<int>{1, 1, 1, 0, 0}));
-    EXPECT_EQ(KeyLatch[VkA], 0);
+    EXPECT_EQ(library().keyLatch[VkA], 0);
 }
 
 TEST_F(InputTest, KeyHitNeedsToHaveSeenTheKeyDown) {
@@ -120,7 +120,7 @@ TEST_F(InputTest, AClickShorterThanAFrameIsStillAHit) {
 TEST_F(InputTest, AnotherActiveWindowGetsNoAnswersAndLeavesTheLatch) {
     PressKey("a");
     EXPECT_EQ(m->KeyHit(vel, VkA), 0);
-    ASSERT_EQ(KeyLatch[VkA], 1);
+    ASSERT_EQ(library().keyLatch[VkA], 1);
 
     const unsigned long other = CreateOtherWindow(200, 100);
     ASSERT_NE(other, 0u);
@@ -131,7 +131,7 @@ TEST_F(InputTest, AnotherActiveWindowGetsNoAnswersAndLeavesTheLatch) {
     EXPECT_EQ(m->MouseHit(vel, LeftButton), 0);
     ReleaseKey("a");
     EXPECT_EQ(m->KeyHit(vel, VkA), 0);
-    EXPECT_EQ(KeyLatch[VkA], 1) << "the latch waits for the window to be active again";
+    EXPECT_EQ(library().keyLatch[VkA], 1) << "the latch waits for the window to be active again";
     // The position is reported whichever window is active.
     MovePointerInWindow(100, 700);
     EXPECT_EQ(m->GetMouseX(vel), 100);
@@ -157,10 +157,10 @@ TEST_F(InputTest, AnEmbeddedWindowIsNeverActiveButKeepsItsPosition) {
     EXPECT_EQ(m->MouseHit(vel, LeftButton), 0);
     EXPECT_EQ(m->KeyDown(vel, VkA), 0);
     EXPECT_EQ(m->KeyHit(vel, VkA), 0);
-    EXPECT_EQ(KeyLatch[VkA], 0);
+    EXPECT_EQ(library().keyLatch[VkA], 0);
 
     // The editor's setting: the queries answer from the button or key alone.
-    InputRequiresActiveWindow = false;
+    library().inputRequiresActiveWindow = false;
     EXPECT_EQ(m->MouseHit(vel, LeftButton), 1);
     EXPECT_EQ(m->MouseDown(vel, LeftButton), 1);
     EXPECT_EQ(m->KeyDown(vel, VkA), 1);
@@ -177,7 +177,8 @@ TEST_F(InputTest, AnEmbeddedWindowIsNeverActiveButKeepsItsPosition) {
 TEST_F(InputTest, KeyCodesWithoutALatchAnswerZeroAndWriteNothing) {
     PressKey("a");
     EXPECT_EQ(m->KeyHit(vel, VkA), 0);
-    std::vector<uint8_t> before(KeyLatch, KeyLatch + KeyLatchSize);
+    const uint8_t* latch = library().keyLatch;
+    std::vector<uint8_t> before(latch, latch + KeyLatchSize);
     for (int code : {-1, -256, 257, 1000, INT_MAX, INT_MIN}) {
         EXPECT_EQ(m->KeyHit(vel, code), 0) << code;
         EXPECT_EQ(m->KeyDown(vel, code), 0) << code;
@@ -185,7 +186,7 @@ TEST_F(InputTest, KeyCodesWithoutALatchAnswerZeroAndWriteNothing) {
     // 256 has a latch but no key.
     EXPECT_EQ(m->KeyHit(vel, 256), 0);
     EXPECT_EQ(m->KeyDown(vel, 256), 0);
-    EXPECT_EQ(std::vector<uint8_t>(KeyLatch, KeyLatch + KeyLatchSize), before);
+    EXPECT_EQ(std::vector<uint8_t>(latch, latch + KeyLatchSize), before);
 }
 
 TEST_F(InputTest, EveryHideNeedsItsShow) {

@@ -94,8 +94,9 @@ TEST(ObjectModel, DeleteOfNullIsHarmless) {
 }
 
 TEST(ObjectModel, LibraryStateAfterLoad) {
-    ASSERT_NE(KeyLatch, nullptr);
-    for (int i = 0; i < KeyLatchSize; ++i) EXPECT_EQ(KeyLatch[i], 0) << i;
+    const uint8_t* latch = library().keyLatch;
+    ASSERT_NE(latch, nullptr);
+    for (int i = 0; i < KeyLatchSize; ++i) EXPECT_EQ(latch[i], 0) << i;
 }
 
 TEST(Generator, StaysWithinBoundsInclusive) {

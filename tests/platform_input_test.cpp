@@ -1,6 +1,9 @@
 // The platform's asynchronous key state: bit 15 while held, bit 0 when pressed
 // since the previous query of that code, and the table from virtual-key codes
 // to the keys of the X keyboard.
+#include <utility>
+#include <vector>
+
 #include "platform/platform.h"
 #include "support/input_window.h"
 #include "support/xtest_input.h"
@@ -14,25 +17,25 @@ constexpr uint16_t Held = 0x8000, Pressed = 0x0001;
 
 TEST_F(PlatformInputTest, HeldAndPressedSinceTheLastQuery) {
     constexpr int VkUp = 0x26;
-    EXPECT_EQ(platform::GetAsyncKeyState(VkUp), 0);
+    EXPECT_EQ(platform::AsyncKeyState(VkUp), 0);
     PressKey("Up");
-    EXPECT_EQ(platform::GetAsyncKeyState(VkUp), Held | Pressed);
-    EXPECT_EQ(platform::GetAsyncKeyState(VkUp), Held) << "the press was reported to the previous query";
+    EXPECT_EQ(platform::AsyncKeyState(VkUp), Held | Pressed);
+    EXPECT_EQ(platform::AsyncKeyState(VkUp), Held) << "the press was reported to the previous query";
     ReleaseKey("Up");
-    EXPECT_EQ(platform::GetAsyncKeyState(VkUp), 0);
+    EXPECT_EQ(platform::AsyncKeyState(VkUp), 0);
     // Two taps between queries are one press.
     PressKey("Up");
     ReleaseKey("Up");
     PressKey("Up");
     ReleaseKey("Up");
-    EXPECT_EQ(platform::GetAsyncKeyState(VkUp), Pressed);
-    EXPECT_EQ(platform::GetAsyncKeyState(VkUp), 0);
+    EXPECT_EQ(platform::AsyncKeyState(VkUp), Pressed);
+    EXPECT_EQ(platform::AsyncKeyState(VkUp), 0);
 }
 
 TEST_F(PlatformInputTest, CodesOutsideTheTableHaveNoState) {
     PressKey("a");
     PressButton(1);
-    for (int code : {-1, 0, 3, 0x07, 256, 1000}) EXPECT_EQ(platform::GetAsyncKeyState(code), 0) << code;
+    for (int code : {-1, 0, 3, 0x07, 256, 1000}) EXPECT_EQ(platform::AsyncKeyState(code), 0) << code;
 }
 
 TEST_F(PlatformInputTest, VirtualKeysReachTheirKeys) {
@@ -51,9 +54,9 @@ TEST_F(PlatformInputTest, VirtualKeysReachTheirKeys) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keysym);
         PressKey(c.keysym);
-        EXPECT_EQ(platform::GetAsyncKeyState(c.virtualKey), Held | Pressed);
+        EXPECT_EQ(platform::AsyncKeyState(c.virtualKey), Held | Pressed);
         ReleaseKey(c.keysym);
-        EXPECT_EQ(platform::GetAsyncKeyState(c.virtualKey), 0);
+        EXPECT_EQ(platform::AsyncKeyState(c.virtualKey), 0);
     }
 }
 
@@ -65,29 +68,60 @@ TEST_F(PlatformInputTest, MouseButtonsAreVirtualKeysOneTwoAndFour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.virtualKey);
         PressButton(c.xButton);
-        EXPECT_EQ(platform::GetAsyncKeyState(c.virtualKey), Held | Pressed);
+        EXPECT_EQ(platform::AsyncKeyState(c.virtualKey), Held | Pressed);
         ReleaseButton(c.xButton);
-        EXPECT_EQ(platform::GetAsyncKeyState(c.virtualKey), 0);
+        EXPECT_EQ(platform::AsyncKeyState(c.virtualKey), 0);
         ClickButton(c.xButton);
-        EXPECT_EQ(platform::GetAsyncKeyState(c.virtualKey), Pressed);
+        EXPECT_EQ(platform::AsyncKeyState(c.virtualKey), Pressed);
     }
 }
 
+// The key messages a window's procedure received.
+std::vector<std::pair<uint32_t, uintptr_t>> receivedKeys;
+
+bool RecordKeys(platform::Window*, uint32_t message, uintptr_t wParam, intptr_t, intptr_t& result) {
+    result = 0;
+    if (message == platform::message::KeyDown || message == platform::message::KeyUp)
+        receivedKeys.emplace_back(message, wParam);
+    return true;
+}
+
+// A shown window of a class of its own, destroyed with its class.
+class RecordingWindow {
+public:
+    explicit RecordingWindow(platform::WindowProcedure procedure) {
+        if (!platform::RegisterWindowClass(ClassName, procedure)) return;
+        window = platform::CreateNativeWindow({ClassName, "recording", 200, 100, false});
+        if (window) platform::ShowNativeWindow(window);
+    }
+    ~RecordingWindow() {
+        if (window) platform::DestroyNativeWindow(window);
+        platform::UnregisterWindowClass(ClassName);
+    }
+    static void DispatchAll() {
+        while (platform::DispatchOneMessage() != platform::PumpResult::Empty) {
+        }
+    }
+
+    static constexpr const char* ClassName = "velmor recording";
+    platform::Window* window = nullptr;
+};
+
 TEST_F(PlatformInputTest, KeyMessagesCarryVirtualKeys) {
+    // The focused window of the recording class receives the keys.
+    RecordingWindow recording(RecordKeys);
+    ASSERT_NE(recording.window, nullptr);
+    RecordingWindow::DispatchAll();
+    receivedKeys.clear();
     PressKey("KP_7");
     ReleaseKey("KP_7");
     PressKey("Shift_R");
     ReleaseKey("Shift_R");
-    std::vector<std::pair<uint32_t, uintptr_t>> keys;
-    platform::Message message;
-    while (platform::PeekMessage(message)) {
-        if (message.message == platform::WM_KEYDOWN || message.message == platform::WM_KEYUP)
-            keys.emplace_back(message.message, message.wParam);
-    }
+    RecordingWindow::DispatchAll();
     const std::vector<std::pair<uint32_t, uintptr_t>> expected = {
-        {platform::WM_KEYDOWN, 0x67}, {platform::WM_KEYUP, 0x67},
-        {platform::WM_KEYDOWN, 0x10}, {platform::WM_KEYUP, 0x10}};
-    EXPECT_EQ(keys, expected);
+        {platform::message::KeyDown, 0x67}, {platform::message::KeyUp, 0x67},
+        {platform::message::KeyDown, 0x10}, {platform::message::KeyUp, 0x10}};
+    EXPECT_EQ(receivedKeys, expected);
 }
 
 }  // namespace

@@ -160,20 +160,20 @@ struct QueryWatch {
     static inline ExtensionEntryPoints real{};
     static void Gen(int32_t n, uint32_t* names) {
         generated += n;
-        real.glGenQueries(n, names);
+        real.genQueries(n, names);
     }
     static void Begin(uint32_t target, uint32_t name) {
         ++begun;
-        real.glBeginQueryARB(target, name);
+        real.beginQuery(target, name);
     }
     // Installs the wrappers until destruction.
     QueryWatch() {
-        real = Extensions;
+        real = library().extensions;
         generated = begun = 0;
-        Extensions.glGenQueries = Gen;
-        Extensions.glBeginQueryARB = Begin;
+        library().extensions.genQueries = Gen;
+        library().extensions.beginQuery = Begin;
     }
-    ~QueryWatch() { Extensions = real; }
+    ~QueryWatch() { library().extensions = real; }
 };
 
 TEST_F(SpriteCollisionTest, OneQueryObjectServesEveryTest) {
@@ -194,7 +194,7 @@ TEST_F(SpriteCollisionTest, WithoutOcclusionQueriesPixelCollideAnswersLikeCollid
     Load(small, 32, 32, Solid(Opaque));
     big.m.SetZoom(big, 2.0f);
     QueryWatch watch;
-    Extensions.hasOcclusionQuery = false;
+    library().extensions.hasOcclusionQuery = false;
     struct Case {
         int x, expected;
     } cases[] = {{40, 0}, {32, 1}, {10, 1}};

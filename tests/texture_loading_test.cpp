@@ -227,9 +227,9 @@ TEST_F(TextureLoadingTest, PixelStoreAlignmentIsRestored) {
 TEST_F(TextureLoadingTest, LoadWithoutACurrentContextFails) {
     const FixtureFile file("npot.png", EncodePng(300, 200, Picture(300, 200)));
     TestSprite s;
-    ASSERT_TRUE(platform::ReleaseCurrent());
+    ASSERT_TRUE(platform::ReleaseGlCurrent());
     const int32_t loaded = s.m.LoadFromFile(s, file.c_str(), 0, 1);
-    ASSERT_TRUE(platform::MakeCurrent(EngineWindow(vel), static_cast<platform::GlContext*>(vel->renderContext)));
+    ASSERT_TRUE(platform::MakeGlCurrent(EngineWindow(vel), static_cast<platform::GlContext*>(vel->renderContext)));
     EXPECT_EQ(loaded, 0);
     EXPECT_EQ(s->texture, 0u);
     EXPECT_EQ(s->textureWidth, 0);

@@ -4,7 +4,7 @@
 #   tools/check_layers.sh [repository root]
 #
 # Rule "layers": engine folders are layered one way,
-#   platform -> core, gl -> image -> material, sprite, particles, text -> context -> api
+#   platform -> core, gl -> image -> material, sprite, particles, text -> context -> api, host
 # and a file includes headers of its own layer or lower ones, never of a layer
 # above its own. Every engine folder must have a layer in the table below, so
 # that a new folder cannot slip past the check. The public header
@@ -29,7 +29,7 @@ declare -A layer=(
     [image]=2
     [material]=3 [sprite]=3 [particles]=3 [text]=3
     [context]=4
-    [api]=5
+    [api]=5 [host]=5
 )
 
 offences=()

@@ -1,6 +1,6 @@
 // Load and unload of the shared library: the process attach and detach of the
 // design, run as the library's constructor and destructor.
-#include "core/library.h"
+#include "api/library_start.h"
 
 namespace {
 

@@ -1,37 +1,34 @@
-// The library's start-up and shut-down routines (declared in core/library.h):
-// process attach reaches every subsystem (platform, library state, the image
-// library, the material list), so it lives in the top layer. The shared
-// library runs it from its constructor, the editor and the tests from main.
+// Start-up and shut-down of the library: the one routine that touches every
+// subsystem, hence at the top layer.
+#include "api/library_start.h"
+
 #include <IL/il.h>
 
 #include "core/engine_heap.h"
 #include "core/library.h"
-#include "material/material_list.h"
 #include "platform/platform.h"
 
 namespace velmor {
 
-namespace {
-bool attached = false;
-}  // namespace
-
 void LibraryAttach() {
-    if (attached) return;
-    attached = true;
+    Library& state = library();
+    if (state.attached) return;
+    state.attached = true;
     platform::Initialise();
-    KeyLatch = static_cast<uint8_t*>(EngineHeap::Allocate(KeyLatchSize));
+    state.keyLatch = static_cast<uint8_t*>(EngineHeap::Allocate(KeyLatchSize));
     SeedRandom(platform::TickCount());
     ilInit();
     // Every image arrives bottom row first, whatever its file format, so that
     // the first row lies at t = 0 along the bottom edge of what is drawn.
     ilOriginFunc(IL_ORIGIN_LOWER_LEFT);
     ilEnable(IL_ORIGIN_SET);
-    CreateMaterialList();
+    // The MaterialList is part of the record and starts empty with it.
 }
 
 void LibraryDetach() {
-    if (!attached) return;
-    attached = false;
+    Library& state = library();
+    if (!state.attached) return;
+    state.attached = false;
 }
 
 }  // namespace velmor

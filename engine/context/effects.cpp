@@ -42,7 +42,7 @@ int32_t VelCreateScreenTexture(Vel* self) {
 }
 
 int32_t VelMotionBlur(Vel* self, float alpha) {
-    const int32_t side = NextPowerOfTwo(ScreenWidth, ScreenHeight);
+    const int32_t side = NextPowerOfTwo(library().screenWidth, library().screenHeight);
     BeginScreenQuads(self, side, side);
     glColor4f(1.0f, 1.0f, 1.0f, alpha);
     // Last frame's capture over this frame's scene ...
@@ -54,8 +54,8 @@ int32_t VelMotionBlur(Vel* self, float alpha) {
 }
 
 int32_t VelBlurScreen(Vel* self, int32_t passes) {
-    const int32_t width = ScreenWidth;
-    const int32_t height = ScreenHeight;
+    const int32_t width = library().screenWidth;
+    const int32_t height = library().screenHeight;
     BeginScreenQuads(self, width, height);
     for (int32_t pass = 1; pass <= passes; ++pass) {
         CopyScreen(width, height);

@@ -8,37 +8,37 @@
 
 namespace velmor {
 
-intptr_t EngineWindowProc(platform::Window*, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+bool EngineWindowProc(platform::Window*, uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
+    namespace msg = platform::message;
+    result = 0;
     switch (message) {
-        case platform::WM_SIZE:
-            ResizeView(int16_t(lParam & 0xFFFF), int16_t((lParam >> 16) & 0xFFFF));
-            return 0;
-        case platform::WM_KEYDOWN:
-        case platform::WM_KEYUP:
-        case platform::WM_ACTIVATE:
-            return 0;
-        case platform::WM_CLOSE:
+        case msg::Size:
+            ResizeView(platform::SizeWidth(lParam), platform::SizeHeight(lParam));
+            return true;
+        case msg::KeyDown:
+        case msg::KeyUp:
+        case msg::Activate:
+            return true;
+        case msg::Close:
             // The window stays until the host calls CloseWindow.
-            platform::PostQuitMessage(0);
-            return 0;
-        case platform::WM_SYSCOMMAND:
-            if (wParam == platform::SC_SCREENSAVE || wParam == platform::SC_MONITORPOWER) return 0;
-            return 0;
+            platform::PostQuit(0);
+            return true;
+        case msg::SystemCommand:
+            // Neither the screen saver nor the monitor power-down starts while
+            // the engine window is in front; other commands are the default's.
+            if (wParam == platform::command::ScreenSave || wParam == platform::command::MonitorPower) return true;
+            break;
         default:
-            return 0;
+            break;
     }
+    // The system's default handling.
+    return false;
 }
 
-int32_t VelProcessMessage(Vel*) {
-    platform::Message message{};
-    if (!platform::PeekMessage(message)) return 0;
-    if (message.message == platform::WM_QUIT) return 1;
-    EngineWindowProc(message.window, message.message, message.wParam, message.lParam);
-    return 0;
-}
+int32_t VelProcessMessage(Vel*) { return platform::DispatchOneMessage() == platform::PumpResult::Quit ? 1 : 0; }
 
 int32_t VelFlip(Vel* self) {
-    if (auto* window = EngineWindow(self)) platform::SwapBuffers(window);
+    if (auto* window = EngineWindow(self)) platform::PresentFrame(window);
     self->frameCount += 1;
     // Unsigned difference: a tick count that wraps at 2^32 keeps counting.
     if (uint32_t(platform::TickCount() - self->lastFpsTick) > 1000u) {
@@ -62,7 +62,7 @@ int32_t VelSetClearColor(Vel*, float red, float green, float blue) {
 int32_t VelSetVSync(Vel*, int8_t flag) {
     const int interval = flag > 1 ? 1 : (flag < 0 ? 0 : flag);
     // Without a swap-control extension there is nothing to set.
-    if (Extensions.wglSwapIntervalEXT) Extensions.wglSwapIntervalEXT(interval);
+    if (const SwapIntervalFn setInterval = library().extensions.swapInterval) setInterval(interval);
     return 0;
 }
 

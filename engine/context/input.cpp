@@ -16,7 +16,7 @@ constexpr int VkMiddleButton = 0x04;
 // The library answers keys and buttons only for the active window; the
 // editor's build clears the setting because its embedded preview never is.
 bool AnswersInput(const Vel* self) {
-    return !InputRequiresActiveWindow || platform::IsActiveWindow(EngineWindow(self));
+    return !library().inputRequiresActiveWindow || platform::IsActiveWindow(EngineWindow(self));
 }
 
 int ButtonKey(int32_t button) {
@@ -35,7 +35,7 @@ constexpr uint16_t PressedBit = 0x0001;
 
 void CursorInClient(const Vel* self, int& x, int& y) {
     x = y = 0;
-    platform::GetCursorPos(EngineWindow(self), x, y);
+    platform::GetCursorPosition(EngineWindow(self), x, y);
 }
 
 }  // namespace
@@ -43,7 +43,8 @@ void CursorInClient(const Vel* self, int& x, int& y) {
 int32_t VelGetMouseX(Vel* self) {
     int x, y;
     CursorInClient(self, x, y);
-    if (x > ScreenWidth) x = ScreenWidth;
+    const int32_t screenWidth = library().screenWidth;
+    if (x > screenWidth) x = screenWidth;
     if (x < 0) x = 0;
     return x;
 }
@@ -52,19 +53,20 @@ int32_t VelGetMouseY(Vel* self) {
     int x, y;
     CursorInClient(self, x, y);
     // Client rows run downwards; the engine's y runs up from the bottom edge.
-    y = ScreenHeight - y;
+    const int32_t screenHeight = library().screenHeight;
+    y = screenHeight - y;
     if (y < 0) y = 0;
-    if (y > ScreenHeight) y = ScreenHeight;
+    if (y > screenHeight) y = screenHeight;
     return y;
 }
 
 int32_t VelShowMouseCursor(Vel*) {
-    platform::ShowCursor(true);
+    platform::ChangeCursorCount(true);
     return 0;
 }
 
 int32_t VelHideMouseCursor(Vel*) {
-    platform::ShowCursor(false);
+    platform::ChangeCursorCount(false);
     return 0;
 }
 
@@ -72,14 +74,14 @@ int32_t VelMouseHit(Vel* self, int32_t button) {
     if (!AnswersInput(self)) return 0;
     const int key = ButtonKey(button);
     if (!key) return 0;
-    return (platform::GetAsyncKeyState(key) & PressedBit) ? 1 : 0;
+    return (platform::AsyncKeyState(key) & PressedBit) ? 1 : 0;
 }
 
 int32_t VelMouseDown(Vel* self, int32_t button) {
     if (!AnswersInput(self)) return 0;
     const int key = ButtonKey(button);
     if (!key) return 0;
-    return (platform::GetAsyncKeyState(key) & HeldBit) ? 1 : 0;
+    return (platform::AsyncKeyState(key) & HeldBit) ? 1 : 0;
 }
 
 int32_t VelKeyHit(Vel* self, int32_t virtualKey) {
@@ -87,12 +89,13 @@ int32_t VelKeyHit(Vel* self, int32_t virtualKey) {
     // write inside KeyLatch.
     if (!InKeyLatch(virtualKey)) return 0;
     if (!AnswersInput(self)) return 0;
-    if (platform::GetAsyncKeyState(virtualKey) != 0) {
-        KeyLatch[virtualKey] = 1;
+    uint8_t& latch = library().keyLatch[virtualKey];
+    if (platform::AsyncKeyState(virtualKey) != 0) {
+        latch = 1;
         return 0;
     }
-    if (KeyLatch[virtualKey] == 1) {
-        KeyLatch[virtualKey] = 0;
+    if (latch == 1) {
+        latch = 0;
         return 1;
     }
     return 0;
@@ -101,7 +104,7 @@ int32_t VelKeyHit(Vel* self, int32_t virtualKey) {
 int32_t VelKeyDown(Vel* self, int32_t virtualKey) {
     if (!InKeyLatch(virtualKey)) return 0;
     if (!AnswersInput(self)) return 0;
-    return (platform::GetAsyncKeyState(virtualKey) & HeldBit) ? 1 : 0;
+    return (platform::AsyncKeyState(virtualKey) & HeldBit) ? 1 : 0;
 }
 
 }  // namespace velmor

@@ -14,9 +14,9 @@ struct Window;
 
 struct Vel {
     const VelMethods* methods;
-    VelHandle deviceContext;    // the platform window the context draws into
+    VelHandle deviceContext;    // the window's device context, as the platform hands it out
     VelHandle renderContext;    // the GL context
-    VelHandle windowHandle;     // the window id, as hosts see it
+    VelHandle windowHandle;     // the window id, as hosts see it; the engine finds its window by it
     VelHandle instanceHandle;   // the module the window class is registered for
     uint32_t screenTexture;
     int32_t frameCount;
@@ -30,12 +30,16 @@ namespace velmor {
 extern const VelMethods* VelTable;
 void FillVelMethods(VelMethods& table);
 
+// The platform window of the context's windowHandle; null without one.
 platform::Window* EngineWindow(const Vel* vel);
 
 void ResizeView(int32_t width, int32_t height);
 int32_t InitGLState();
 void LoadExtensions(platform::Window* window);
-intptr_t EngineWindowProc(platform::Window* window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+// The window procedure of the engine's window class: true when it handled
+// the message, false for the system's default handling.
+bool EngineWindowProc(platform::Window* window, uint32_t message, uintptr_t wParam, intptr_t lParam,
+                      intptr_t& result);
 
 // The messages OpenWindow and CloseWindow show.
 inline constexpr const char* EngineErrorText = "Engine error!";

@@ -1,21 +1,22 @@
+// The library-wide record and the pseudo-random generator over its state.
 #include "core/library.h"
 
 namespace velmor {
 
-int32_t ScreenWidth = 0;
-int32_t ScreenHeight = 0;
-uint8_t* KeyLatch = nullptr;
-ExtensionEntryPoints Extensions = {};
-bool InputRequiresActiveWindow = true;
+Library& library() {
+    // Built on first use, so that the start-up routine may run before this
+    // file's static objects would have been constructed.
+    static Library state;
+    return state;
+}
 
 namespace {
-// xoshiro128** : small, fast, and good enough for effect randomness.
-uint32_t randomState[4] = {1, 2, 3, 4};
 
 uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
+// xoshiro128** : small, fast, and good enough for effect randomness.
 uint32_t NextRandom() {
-    uint32_t* s = randomState;
+    uint32_t* s = library().randomState;
     const uint32_t result = Rotl(s[1] * 5, 7) * 9;
     const uint32_t t = s[1] << 9;
     s[2] ^= s[0];
@@ -29,16 +30,17 @@ uint32_t NextRandom() {
 }  // namespace
 
 void SeedRandom(uint32_t seed) {
+    uint32_t* state = library().randomState;
     // splitmix32 spreads one 32-bit seed over the whole state.
     uint32_t z = seed;
-    for (uint32_t& word : randomState) {
+    for (int i = 0; i < 4; ++i) {
         z += 0x9E3779B9u;
         uint32_t v = z;
         v = (v ^ (v >> 16)) * 0x85EBCA6Bu;
         v = (v ^ (v >> 13)) * 0xC2B2AE35u;
-        word = v ^ (v >> 16);
+        state[i] = v ^ (v >> 16);
     }
-    if ((randomState[0] | randomState[1] | randomState[2] | randomState[3]) == 0) randomState[0] = 1;
+    if ((state[0] | state[1] | state[2] | state[3]) == 0) state[0] = 1;
 }
 
 uint32_t RandomUpTo(uint32_t n) {
@@ -52,8 +54,5 @@ uint32_t RandomUpTo(uint32_t n) {
     } while (draw < threshold);
     return uint32_t(draw % span);
 }
-
-// LibraryAttach and LibraryDetach are in api/library_start.cpp: start-up
-// reaches every subsystem, so it sits in the top layer.
 
 }  // namespace velmor

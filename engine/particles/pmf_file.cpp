@@ -164,7 +164,7 @@ bool WritePmfFile(const char* path, const PmfSettings& settings, const std::vect
 
     if (image) head.insert(head.end(), image->begin(), image->end());
     // Replaced in one step: a save that fails leaves the previous file whole.
-    return platform::ReplaceFile(path, head.data(), head.size());
+    return platform::WriteFileAtomically(path, head.data(), head.size());
 }
 
 }  // namespace velmor

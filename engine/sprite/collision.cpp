@@ -15,13 +15,12 @@ namespace {
 // A context opened later takes the same name: a name that was never generated
 // in a context becomes a query object there on its first begin.
 uint32_t CollisionQuery() {
-    static uint32_t name = 0;
-    static bool named = false;
-    if (!named) {
-        Extensions.glGenQueries(1, &name);
-        named = true;
+    Library& state = library();
+    if (!state.collisionQueryNamed) {
+        state.extensions.genQueries(1, &state.collisionQuery);
+        state.collisionQueryNamed = true;
     }
-    return name;
+    return state.collisionQuery;
 }
 
 // Redraws a sprite where, and as, it was last drawn.
@@ -51,7 +50,7 @@ int32_t SpriteCollide(Sprite* self, Sprite* other) {
 int32_t SpritePixelCollide(Sprite* self, Sprite* other) {
     // Without occlusion queries there is nothing to count with: the rectangle
     // test is the best answer left.
-    if (!Extensions.hasOcclusionQuery) return self->methods->Collide(self, other);
+    if (!library().extensions.hasOcclusionQuery) return self->methods->Collide(self, other);
 
     const int32_t ax = self->methods->GetPositionX(self), ay = self->methods->GetPositionY(self);
     const int32_t bx = other->methods->GetPositionX(other), by = other->methods->GetPositionY(other);
@@ -68,12 +67,13 @@ int32_t SpritePixelCollide(Sprite* self, Sprite* other) {
     // The other sprite's fragments that land on the mark are counted.
     glStencilFunc(GL_EQUAL, 1, 1);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    const ExtensionEntryPoints& queries = library().extensions;
     const uint32_t query = CollisionQuery();
-    Extensions.glBeginQueryARB(GL_SAMPLES_PASSED, query);
+    queries.beginQuery(GL_SAMPLES_PASSED, query);
     DrawAgain(other, bx, by);
-    Extensions.glEndQueryARB(GL_SAMPLES_PASSED);
+    queries.endQuery(GL_SAMPLES_PASSED);
     uint32_t samples = 0;
-    Extensions.glGetQueryObjectuivARB(query, GL_QUERY_RESULT, &samples);
+    queries.getQueryObjectuiv(query, GL_QUERY_RESULT, &samples);
 
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

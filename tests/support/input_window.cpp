@@ -11,19 +11,19 @@ namespace velmor::test {
 
 void InputWindowTest::SetUp() {
     if (!HasXTest()) GTEST_SKIP() << "the test X server offers no XTest";
-    savedRequiresActive = InputRequiresActiveWindow;
+    savedRequiresActive = library().inputRequiresActiveWindow;
     ReleaseAll();
     EngineWindowTest::SetUp();
     if (HasFatalFailure()) return;
     MovePointerInWindow(Width / 2, Height / 2);
     DrainMessages();
-    for (int code = 0; code < 256; ++code) platform::GetAsyncKeyState(code);
-    std::memset(KeyLatch, 0, KeyLatchSize);
+    for (int code = 0; code < 256; ++code) platform::AsyncKeyState(code);
+    std::memset(library().keyLatch, 0, KeyLatchSize);
 }
 
 void InputWindowTest::TearDown() {
     ReleaseAll();
-    InputRequiresActiveWindow = savedRequiresActive;
+    library().inputRequiresActiveWindow = savedRequiresActive;
     EngineWindowTest::TearDown();
     if (otherWindow) DestroyHostWindow(otherWindow);
     otherWindow = 0;

@@ -3,7 +3,7 @@
 // captured instead of shown, so nothing ever waits for a click.
 #include <gtest/gtest.h>
 
-#include "core/library.h"
+#include "api/library_start.h"
 #include "support/message_capture.h"
 
 int main(int argc, char** argv) {

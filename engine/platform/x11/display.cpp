@@ -1,8 +1,7 @@
-// The process-wide X connection, its error handler, and the screen size.
+// The process-wide X connection, its error handler, the screen size, and the
+// backend's one state record.
 #include <X11/Xlib.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <mutex>
 
 #include "platform/x11/x11_internal.h"
@@ -10,47 +9,49 @@
 namespace velmor::platform {
 namespace x11 {
 namespace {
-std::mutex connectionLock;
-Display* connection = nullptr;
-bool connectionTried = false;
-std::atomic<int> lastError{0};
-Atom protocolsAtom = 0;
-Atom deleteAtom = 0;
-
 // X errors are recorded, never fatal: a failed request shows up as a failed
 // platform call.
 int RecordError(Display*, XErrorEvent* event) {
-    lastError.store(event->error_code);
+    State().lastError.store(event->error_code);
     return 0;
 }
 }  // namespace
 
-Display* GetDisplay() {
-    std::lock_guard<std::mutex> guard(connectionLock);
-    if (!connectionTried) {
-        connectionTried = true;
-        connection = XOpenDisplay(nullptr);
-        if (connection) {
-            XSetErrorHandler(RecordError);
-            protocolsAtom = XInternAtom(connection, "WM_PROTOCOLS", False);
-            deleteAtom = XInternAtom(connection, "WM_DELETE_WINDOW", False);
-        }
-    }
-    return connection;
+Backend& State() {
+    static Backend backend;
+    return backend;
 }
 
-Atom WmProtocols() { return protocolsAtom; }
-Atom WmDeleteWindow() { return deleteAtom; }
+Display* GetDisplay() {
+    Backend& state = State();
+    std::lock_guard<std::mutex> guard(state.connectionLock);
+    if (!state.connectionTried) {
+        state.connectionTried = true;
+        state.display = XOpenDisplay(nullptr);
+        if (state.display) {
+            XSetErrorHandler(RecordError);
+            state.wmProtocols = XInternAtom(state.display, "WM_PROTOCOLS", False);
+            state.wmDeleteWindow = XInternAtom(state.display, "WM_DELETE_WINDOW", False);
+        }
+    }
+    return state.display;
+}
 
-void ResetError() { lastError.store(0); }
-int LastError() { return lastError.load(); }
+Atom WmProtocols() { return State().wmProtocols; }
+Atom WmDeleteWindow() { return State().wmDeleteWindow; }
+
+void ResetError() { State().lastError.store(0); }
+int LastError() { return State().lastError.load(); }
 
 }  // namespace x11
 
 void Initialise() {
-    static std::once_flag once;
-    std::call_once(once, [] { XInitThreads(); });
+    std::call_once(x11::State().threadsInitialised, [] { XInitThreads(); });
 }
+
+// Window classes are registered process-wide, so any non-null token serves
+// as the module they belong to.
+void* HostModule() { return &x11::State().moduleToken; }
 
 bool HasDisplay() { return x11::GetDisplay() != nullptr; }
 

@@ -4,17 +4,6 @@
 #include "platform/x11/x11_internal.h"
 
 namespace velmor::platform {
-namespace {
-struct SavedMode {
-    bool saved = false;
-    RRCrtc crtc = 0;
-    RRMode mode = 0;
-    int x = 0, y = 0;
-    Rotation rotation = RR_Rotate_0;
-    RROutput output = 0;
-};
-SavedMode original;
-}  // namespace
 
 bool ChangeDisplayMode(int width, int height, int) {
     Display* display = x11::GetDisplay();
@@ -36,12 +25,13 @@ bool ChangeDisplayMode(int width, int height, int) {
             for (int m = 0; m < resources->nmode; ++m) {
                 const XRRModeInfo& mode = resources->modes[m];
                 if (int(mode.width) != width || int(mode.height) != height) continue;
-                SavedMode saved{true, resources->crtcs[c], crtc->mode, crtc->x, crtc->y, crtc->rotation, crtc->outputs[0]};
+                x11::SavedMode saved{true, resources->crtcs[c], crtc->mode, crtc->x, crtc->y, crtc->rotation, crtc->outputs[0]};
                 x11::ResetError();
                 const Status status = XRRSetCrtcConfig(display, resources, resources->crtcs[c], CurrentTime, crtc->x,
                                                        crtc->y, mode.id, crtc->rotation, crtc->outputs, crtc->noutput);
                 XSync(display, False);
                 if (status == RRSetConfigSuccess && !x11::LastError()) {
+                    x11::SavedMode& original = x11::State().originalMode;
                     if (!original.saved) original = saved;
                     switched = true;
                 }
@@ -57,6 +47,7 @@ bool ChangeDisplayMode(int width, int height, int) {
 bool RestoreDisplayMode() {
     Display* display = x11::GetDisplay();
     if (!display) return false;
+    x11::SavedMode& original = x11::State().originalMode;
     if (!original.saved) return true;
     XRRScreenResources* resources = XRRGetScreenResources(display, DefaultRootWindow(display));
     if (!resources) return false;
@@ -66,7 +57,7 @@ bool RestoreDisplayMode() {
                                            original.mode, original.rotation, &output, 1);
     XSync(display, False);
     XRRFreeScreenResources(resources);
-    original = SavedMode{};
+    original = x11::SavedMode{};
     return status == RRSetConfigSuccess && !x11::LastError();
 }
 

@@ -1,219 +1,72 @@
-// System fonts on this backend: fontconfig picks the face (its aliases play
-// the part of a font mapper, so "Arial" finds a metric-compatible face and an
-// unknown name a default one), FreeType renders each character as a 1-bit
-// bitmap. Weight and slant the chosen face lacks are synthesised, as a font
-// mapper would. Underline is drawn into each glyph from the face's own
-// underline metrics.
-//
-// Not done here: kerning, anything beyond single-byte codes, any OpenGL.
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_SYNTHESIS_H
+// System fonts as display lists on this backend, the part that GDI and
+// wglUseFontBitmapsA play on Windows: fontconfig finds the face
+// (font_faces.cpp), FreeType renders each character (posix/glyph_raster.cpp),
+// and each becomes one display list of a single glBitmap whose origin sits on
+// the baseline and whose move is the character's advance.
+#include <GL/gl.h>
 
-#include <algorithm>
-#include <cmath>
-#include <memory>
+#include <new>
+#include <stdexcept>
+#include <vector>
 
-#include "platform/fonts.h"
-#include "platform/platform.h"
+#include "platform/posix/glyph_raster.h"
+#include "platform/x11/font_faces.h"
+#include "platform/x11/x11_internal.h"
 
 namespace velmor::platform {
 namespace {
 
-struct PatternDeleter {
-    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
-
-struct LibraryDeleter {
-    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
-};
-using Library = std::unique_ptr<FT_LibraryRec_, LibraryDeleter>;
-
-struct FaceDeleter {
-    void operator()(FT_Face face) const { FT_Done_Face(face); }
-};
-using Face = std::unique_ptr<FT_FaceRec_, FaceDeleter>;
-
-struct ResolvedFace {
-    std::string file;
-    int index = 0;
-    bool embolden = false;  // bold asked for, the face is not
-    bool oblique = false;   // italic asked for, the face is upright
-};
-
-bool ResolveFace(const FontRequest& request, ResolvedFace& resolved) {
-    Pattern pattern(FcPatternCreate());
-    if (!pattern) return false;
-    const std::string family = Cp1252ToUtf8(request.face.c_str());
-    if (!family.empty()) FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(request.weight));
-    FcPatternAddInteger(pattern.get(), FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    // Outline faces first, as the design's font request asks for them.
-    FcPatternAddBool(pattern.get(), FC_OUTLINE, FcTrue);
-    if (!FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern)) return false;
-    FcDefaultSubstitute(pattern.get());
-
-    FcResult result = FcResultNoMatch;
-    Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
-    if (!match) return false;
-    FcChar8* file = nullptr;
-    if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !file) return false;
-    resolved.file = reinterpret_cast<const char*>(file);
-    if (FcPatternGetInteger(match.get(), FC_INDEX, 0, &resolved.index) != FcResultMatch) resolved.index = 0;
-
-    int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-    FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &weight);
-    FcPatternGetInteger(match.get(), FC_SLANT, 0, &slant);
-    resolved.embolden = request.weight >= 600 && weight < FC_WEIGHT_DEMIBOLD;
-    resolved.oblique = request.italic && slant == FC_SLANT_ROMAN;
-    return true;
-}
-
-// Sizes the face so that its em (or, for a positive height, its ascent plus
-// descent) covers the requested pixels.
-bool SetHeight(FT_Face face, int height) {
-    if (!FT_IS_SCALABLE(face)) {
-        if (face->num_fixed_sizes <= 0) return false;
-        // Bitmap-only face: the nearest strike it has.
-        const int wanted = std::abs(height);
-        int best = 0;
-        for (int i = 1; i < face->num_fixed_sizes; ++i) {
-            if (std::abs(face->available_sizes[i].height - wanted) <
-                std::abs(face->available_sizes[best].height - wanted)) {
-                best = i;
-            }
-        }
-        return FT_Select_Size(face, best) == 0;
-    }
-    FT_Size_RequestRec size = {};
-    size.type = height > 0 ? FT_SIZE_REQUEST_TYPE_REAL_DIM : FT_SIZE_REQUEST_TYPE_NOMINAL;
-    const int pixels = height == 0 ? 16 : std::abs(height);
-    size.height = FT_Long(pixels) * 64;
-    return FT_Request_Size(face, &size) == 0;
-}
-
-// Code point of a Windows-1252 byte.
-char32_t CodePoint(int code) {
-    const char byte[2] = {char(code), '\0'};
-    const std::string utf8 = Cp1252ToUtf8(byte);
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
-    switch (utf8.size()) {
-        case 1: return p[0];
-        case 2: return char32_t(p[0] & 0x1F) << 6 | (p[1] & 0x3F);
-        case 3: return char32_t(p[0] & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
-        default: return 0;
-    }
-}
-
-// Rows of the underline, as pixel rows counted upwards from the baseline
-// (row r covers y from r to r + 1): `top` is one past the highest.
-struct UnderlineRows {
-    int top = 0, bottom = 0;
-};
-
-UnderlineRows Underline(FT_Face face) {
-    double position = -0.1 * face->size->metrics.y_ppem, thickness = 1.0;
-    if (FT_IS_SCALABLE(face) && face->underline_thickness > 0) {
-        position = FT_MulFix(face->underline_position, face->size->metrics.y_scale) / 64.0;
-        thickness = FT_MulFix(face->underline_thickness, face->size->metrics.y_scale) / 64.0;
-    }
-    const int rows = std::max(1, int(std::lround(thickness)));
-    // The face gives the centre of the stroke; it always lies below the baseline.
-    const int top = std::min(0, int(std::lround(position + thickness / 2.0)));
-    return {top, top - rows};
-}
-
-class Canvas {
+// Bitmap rows are packed to the byte; a list captures the unpacking state
+// when it is compiled, so it only has to hold while the lists are built.
+class TightUnpacking {
 public:
-    Canvas(int left, int bottom, int right, int top)
-        : left_(left), bottom_(bottom), width_(right - left), height_(top - bottom),
-          rowBytes_((width_ + 7) / 8), bits_(size_t(rowBytes_) * height_, 0) {}
-
-    // (x, y): pen-relative pixel, y upwards.
-    void Set(int x, int y) {
-        const int column = x - left_, row = y - bottom_;
-        bits_[size_t(row) * rowBytes_ + column / 8] |= uint8_t(0x80u >> (column % 8));
+    TightUnpacking() {
+        glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+        glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+        glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
+        glPixelStorei(GL_UNPACK_SWAP_BYTES, GL_FALSE);
     }
-
-    void MoveInto(GlyphBitmap& glyph) {
-        glyph.width = width_;
-        glyph.height = height_;
-        glyph.rowBytes = rowBytes_;
-        glyph.originX = -left_;
-        glyph.originY = -bottom_;
-        glyph.rows = std::move(bits_);
-    }
-
-private:
-    int left_, bottom_, width_, height_, rowBytes_;
-    std::vector<uint8_t> bits_;
+    ~TightUnpacking() { glPopClientAttrib(); }
+    TightUnpacking(const TightUnpacking&) = delete;
+    TightUnpacking& operator=(const TightUnpacking&) = delete;
 };
 
-GlyphBitmap RenderGlyph(FT_Face face, int code, const ResolvedFace& resolved, bool underline) {
-    GlyphBitmap glyph;
-    const FT_UInt index = FT_Get_Char_Index(face, CodePoint(code));
-    // Outlines rather than embedded strikes, so that synthesised styles apply.
-    const FT_Int32 flags = FT_LOAD_TARGET_MONO | (FT_IS_SCALABLE(face) ? FT_LOAD_NO_BITMAP : 0);
-    if (FT_Load_Glyph(face, index, flags) != 0) return glyph;
-    FT_GlyphSlot slot = face->glyph;
-    if (resolved.oblique) FT_GlyphSlot_Oblique(slot);
-    if (resolved.embolden) FT_GlyphSlot_Embolden(slot);
-    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return glyph;
-    glyph.advance = int((slot->advance.x + 32) >> 6);
-
-    const FT_Bitmap& bitmap = slot->bitmap;
-    const bool inked = bitmap.rows > 0 && bitmap.width > 0 && bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
-    const int glyphLeft = slot->bitmap_left, glyphTop = slot->bitmap_top;
-    const int glyphRight = glyphLeft + int(bitmap.width), glyphBottom = glyphTop - int(bitmap.rows);
-    UnderlineRows line;
-    if (underline) line = Underline(face);
-    const bool lined = underline && glyph.advance > 0;
-    if (!inked && !lined) return glyph;
-
-    int left = inked ? glyphLeft : 0, right = inked ? glyphRight : glyph.advance;
-    int bottom = inked ? glyphBottom : line.bottom, top = inked ? glyphTop : line.top;
-    if (lined) {
-        left = std::min(left, 0);
-        right = std::max(right, glyph.advance);
-        bottom = std::min(bottom, line.bottom);
-        top = std::max(top, line.top);
+// Every glyph is rendered before any list is built, so that a failure
+// leaves every list empty.
+bool RenderCharacters(const FontRequest& request, int first, int count, std::vector<posix::GlyphBitmap>& glyphs) {
+    posix::FontFile face;
+    if (!x11::FindFontFace(request, face)) return false;
+    try {
+        std::vector<char32_t> codePoints;
+        for (int i = 0; i < count; ++i) codePoints.push_back(x11::Cp1252CodePoint(static_cast<unsigned char>(first + i)));
+        return posix::RasteriseGlyphs(face, request.height, request.underline, codePoints, glyphs);
+    } catch (const std::bad_alloc&) {
+        return false;  // an absurd size
+    } catch (const std::length_error&) {
+        return false;
     }
-    Canvas canvas(left, bottom, right, top);
-    if (inked) {
-        for (int row = 0; row < int(bitmap.rows); ++row) {
-            const unsigned char* source = bitmap.buffer + std::ptrdiff_t(row) * bitmap.pitch;
-            for (int column = 0; column < int(bitmap.width); ++column) {
-                if (source[column / 8] & (0x80u >> (column % 8))) canvas.Set(glyphLeft + column, glyphTop - 1 - row);
-            }
-        }
-    }
-    if (lined) {
-        for (int y = line.bottom; y < line.top; ++y) {
-            for (int x = 0; x < glyph.advance; ++x) canvas.Set(x, y);
-        }
-    }
-    canvas.MoveInto(glyph);
-    return glyph;
 }
 
 }  // namespace
 
-bool RenderFontGlyphs(const FontRequest& request, int first, int count, std::vector<GlyphBitmap>& glyphs) {
-    ResolvedFace resolved;
-    if (!ResolveFace(request, resolved)) return false;
-    FT_Library rawLibrary = nullptr;
-    if (FT_Init_FreeType(&rawLibrary) != 0) return false;
-    Library library(rawLibrary);
-    FT_Face rawFace = nullptr;
-    if (FT_New_Face(library.get(), resolved.file.c_str(), resolved.index, &rawFace) != 0) return false;
-    Face face(rawFace);
-    FT_Select_Charmap(face.get(), FT_ENCODING_UNICODE);
-    if (!SetHeight(face.get(), request.height)) return false;
-
-    glyphs.reserve(glyphs.size() + size_t(std::max(count, 0)));
-    for (int i = 0; i < count; ++i) glyphs.push_back(RenderGlyph(face.get(), first + i, resolved, request.underline));
+// The lists go into whichever GL context is current: on this backend the
+// device context is the window itself, whose context the engine made current.
+bool BuildFontBitmapLists(void* deviceContext, const FontRequest& request, int first, int count,
+                          uint32_t listBase) {
+    if (!deviceContext || count < 0) return false;
+    std::vector<posix::GlyphBitmap> glyphs;
+    if (!RenderCharacters(request, first, count, glyphs)) return false;
+    TightUnpacking unpacking;
+    for (int i = 0; i < count; ++i) {
+        const posix::GlyphBitmap& glyph = glyphs[size_t(i)];
+        glNewList(GLuint(listBase) + GLuint(i), GL_COMPILE);
+        glBitmap(glyph.width, glyph.height, float(glyph.originX), float(glyph.originY), float(glyph.advance), 0.0f,
+                 glyph.rows.empty() ? nullptr : glyph.rows.data());
+        glEndList();
+    }
     return true;
 }
 

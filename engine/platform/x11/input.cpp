@@ -10,7 +10,6 @@
 #include <X11/keysym.h>
 
 #include <array>
-#include <atomic>
 #include <mutex>
 
 #include "platform/x11/x11_internal.h"
@@ -18,11 +17,12 @@
 namespace velmor::platform {
 namespace {
 
-constexpr int VirtualKeyCount = 256;
+using x11::KeyCodes;
+using x11::VirtualKeyCount;
 
 // Virtual-key code to key symbol; 0 where the code has no key. Mouse buttons
 // (1, 2, 4, 5, 6) are handled apart.
-std::array<KeySym, VirtualKeyCount> BuildKeyTable() {
+constexpr std::array<KeySym, VirtualKeyCount> BuildKeyTable() {
     std::array<KeySym, VirtualKeyCount> table{};
     table[0x08] = XK_BackSpace;
     table[0x09] = XK_Tab;
@@ -80,10 +80,7 @@ std::array<KeySym, VirtualKeyCount> BuildKeyTable() {
     return table;
 }
 
-const std::array<KeySym, VirtualKeyCount>& KeyTable() {
-    static const auto table = BuildKeyTable();
-    return table;
-}
+constexpr std::array<KeySym, VirtualKeyCount> KeyTable = BuildKeyTable();
 
 // The generic modifier codes also answer for the right-hand key.
 KeySym SecondKeySym(int virtualKey) {
@@ -107,30 +104,19 @@ unsigned int ButtonOf(int virtualKey) {
     }
 }
 
-// Guards the press flags and the keycode cache; the message pump may run on
-// another thread than the queries (the editor's preview thread).
-std::mutex stateLock;
-std::array<bool, VirtualKeyCount> pressedSinceQuery{};
-std::atomic<int> cursorCounter{0};
-
-// The keycodes of each virtual key (its own symbol, and the right-hand twin of
-// the generic modifiers), looked up once per keyboard mapping.
-using KeyCodes = std::array<KeyCode, 2>;
-std::array<KeyCodes, VirtualKeyCount> keycodes{};
-bool keycodesKnown = false;
-
-// Call with stateLock held.
+// The keycodes of each virtual key, looked up once per keyboard mapping.
+// Call with the backend's inputLock held.
 const std::array<KeyCodes, VirtualKeyCount>& Keycodes(Display* display) {
-    if (!keycodesKnown) {
-        const auto& table = KeyTable();
+    x11::Backend& state = x11::State();
+    if (!state.keycodesKnown) {
         for (int vk = 0; vk < VirtualKeyCount; ++vk) {
-            keycodes[vk][0] = table[vk] ? XKeysymToKeycode(display, table[vk]) : 0;
+            state.keycodes[vk][0] = KeyTable[vk] ? XKeysymToKeycode(display, KeyTable[vk]) : 0;
             const KeySym second = SecondKeySym(vk);
-            keycodes[vk][1] = second ? XKeysymToKeycode(display, second) : 0;
+            state.keycodes[vk][1] = second ? XKeysymToKeycode(display, second) : 0;
         }
-        keycodesKnown = true;
+        state.keycodesKnown = true;
     }
-    return keycodes;
+    return state.keycodes;
 }
 
 bool Matches(const KeyCodes& codes, unsigned int keycode) {
@@ -146,7 +132,7 @@ namespace x11 {
 int VirtualKeyFromKeycode(unsigned int keycode) {
     Display* display = GetDisplay();
     if (!display) return 0;
-    std::lock_guard<std::mutex> guard(stateLock);
+    std::lock_guard<std::mutex> guard(State().inputLock);
     const auto& codes = Keycodes(display);
     // The lowest code wins, so a shift key reads as the generic VK_SHIFT.
     for (int vk = 0; vk < VirtualKeyCount; ++vk) {
@@ -158,30 +144,33 @@ int VirtualKeyFromKeycode(unsigned int keycode) {
 void NoteKeyPress(unsigned int keycode) {
     Display* display = GetDisplay();
     if (!display) return;
-    std::lock_guard<std::mutex> guard(stateLock);
+    Backend& state = State();
+    std::lock_guard<std::mutex> guard(state.inputLock);
     const auto& codes = Keycodes(display);
     // Every code of the key is pressed: VK_SHIFT and VK_LSHIFT alike.
     for (int vk = 0; vk < VirtualKeyCount; ++vk) {
-        if (Matches(codes[vk], keycode)) pressedSinceQuery[vk] = true;
+        if (Matches(codes[vk], keycode)) state.pressedSinceQuery[vk] = true;
     }
 }
 
 void NoteButtonPress(unsigned int button) {
-    std::lock_guard<std::mutex> guard(stateLock);
+    Backend& state = State();
+    std::lock_guard<std::mutex> guard(state.inputLock);
     for (int vk = 1; vk <= 6; ++vk) {
-        if (ButtonOf(vk) == button) pressedSinceQuery[vk] = true;
+        if (ButtonOf(vk) == button) state.pressedSinceQuery[vk] = true;
     }
 }
 
 void ForgetKeyMapping() {
-    std::lock_guard<std::mutex> guard(stateLock);
-    keycodesKnown = false;
+    Backend& state = State();
+    std::lock_guard<std::mutex> guard(state.inputLock);
+    state.keycodesKnown = false;
 }
 
 void ApplyCursor(Window* window) {
     Display* display = GetDisplay();
     if (!display || !window) return;
-    const bool hide = cursorCounter.load() < 0;
+    const bool hide = State().cursorCounter.load() < 0;
     if (hide == window->cursorHidden) return;
     if (hide) {
         // An invisible cursor: a 1x1 bitmap with an empty mask.
@@ -202,7 +191,7 @@ void ApplyCursor(Window* window) {
 
 }  // namespace x11
 
-bool GetCursorPos(const Window* window, int& x, int& y) {
+bool GetCursorPosition(const Window* window, int& x, int& y) {
     Display* display = x11::GetDisplay();
     if (!display || !window) return false;
     ::Window root, child;
@@ -214,7 +203,7 @@ bool GetCursorPos(const Window* window, int& x, int& y) {
     return true;
 }
 
-uint16_t GetAsyncKeyState(int virtualKey) {
+uint16_t AsyncKeyState(int virtualKey) {
     if (virtualKey < 0 || virtualKey >= VirtualKeyCount) return 0;
     Display* display = x11::GetDisplay();
     if (!display) return 0;
@@ -229,7 +218,7 @@ uint16_t GetAsyncKeyState(int virtualKey) {
     } else {
         KeyCodes codes;
         {
-            std::lock_guard<std::mutex> guard(stateLock);
+            std::lock_guard<std::mutex> guard(x11::State().inputLock);
             codes = Keycodes(display)[virtualKey];
         }
         if (!codes[0] && !codes[1]) return 0;
@@ -243,9 +232,10 @@ uint16_t GetAsyncKeyState(int virtualKey) {
     x11::PumpEvents();
     bool pressed;
     {
-        std::lock_guard<std::mutex> guard(stateLock);
-        pressed = pressedSinceQuery[virtualKey];
-        pressedSinceQuery[virtualKey] = false;
+        x11::Backend& state = x11::State();
+        std::lock_guard<std::mutex> guard(state.inputLock);
+        pressed = state.pressedSinceQuery[virtualKey];
+        state.pressedSinceQuery[virtualKey] = false;
     }
     return uint16_t((held ? 0x8000 : 0) | (pressed ? 1 : 0));
 }
@@ -275,8 +265,9 @@ bool IsActiveWindow(const Window* window) {
     return focus == window->id;
 }
 
-int ShowCursor(bool show) {
-    const int count = show ? cursorCounter.fetch_add(1) + 1 : cursorCounter.fetch_sub(1) - 1;
+int ChangeCursorCount(bool show) {
+    std::atomic<int>& counter = x11::State().cursorCounter;
+    const int count = show ? counter.fetch_add(1) + 1 : counter.fetch_sub(1) - 1;
     // Every live engine window follows the counter.
     x11::ApplyCursorToAll();
     return count;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -19,7 +18,6 @@
 
 namespace velmor::platform {
 namespace {
-std::atomic<MessageBoxPresenter> presenter{nullptr};
 
 const char* IconWord(MessageIcon icon) {
     switch (icon) {
@@ -73,7 +71,7 @@ void ShowX11Box(Display* display, const char* text, const char* caption) {
                                      BlackPixel(display, screen), WhitePixel(display, screen));
     XSelectInput(display, box.window, ExposureMask | KeyPressMask | ButtonPressMask);
     XStoreName(display, box.window, caption ? caption : "");
-    const std::string utf8 = Cp1252ToUtf8(caption);
+    const std::string utf8 = x11::Cp1252ToUtf8(caption);
     XChangeProperty(display, box.window, XInternAtom(display, "_NET_WM_NAME", False),
                     XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));
@@ -128,14 +126,15 @@ void ShowX11Box(Display* display, const char* text, const char* caption) {
 }
 }  // namespace
 
-void SetMessageBoxPresenter(MessageBoxPresenter replacement) { presenter.store(replacement); }
+void SetMessageBoxPresenter(MessageBoxPresenter replacement) { x11::State().presenter.store(replacement); }
 
 void ShowMessageBox(const char* text, const char* caption, MessageIcon icon) {
-    if (MessageBoxPresenter custom = presenter.load()) {
+    if (MessageBoxPresenter custom = x11::State().presenter.load()) {
         custom(text, caption, icon);
         return;
     }
-    std::fprintf(stderr, "%s (%s): %s\n", Cp1252ToUtf8(caption).c_str(), IconWord(icon), Cp1252ToUtf8(text).c_str());
+    std::fprintf(stderr, "%s (%s): %s\n", x11::Cp1252ToUtf8(caption).c_str(), IconWord(icon),
+                 x11::Cp1252ToUtf8(text).c_str());
     if (Display* display = x11::GetDisplay()) ShowX11Box(display, text, caption);
 }
 

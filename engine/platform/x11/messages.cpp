@@ -1,56 +1,49 @@
 // The message queue: a FIFO of window messages, fed from the X event queue,
-// one X event for an engine window becoming one message in arrival order.
-#include <deque>
+// one X event for an engine window becoming one message in arrival order,
+// and the dispatch of one message to its window's procedure. The default
+// handling that a procedure may leave a message to does nothing here.
 #include <mutex>
 
 #include "platform/x11/x11_internal.h"
 
 namespace velmor::platform {
 namespace {
-std::mutex queueLock;
-std::deque<Message>& Queue() {
-    static std::deque<Message> queue;
-    return queue;
+
+void Append(const x11::QueuedMessage& message) {
+    x11::Backend& state = x11::State();
+    std::lock_guard<std::mutex> guard(state.queueLock);
+    state.queue.push_back(message);
 }
 
-void Append(const Message& message) {
-    std::lock_guard<std::mutex> guard(queueLock);
-    Queue().push_back(message);
-}
-
-intptr_t PackSize(int width, int height) {
-    return intptr_t((uint32_t(width) & 0xFFFF) | ((uint32_t(height) & 0xFFFF) << 16));
-}
-
-Message Translate(Window* window, XEvent& event) {
-    Message message{window, WM_NULL, 0, 0};
+x11::QueuedMessage Translate(Window* window, XEvent& event) {
+    x11::QueuedMessage queued{window, message::Null, 0, 0};
     switch (event.type) {
         case ClientMessage:
             if (Atom(event.xclient.message_type) == x11::WmProtocols() &&
                 Atom(event.xclient.data.l[0]) == x11::WmDeleteWindow()) {
-                message.message = WM_CLOSE;
+                queued.message = message::Close;
             }
             break;
         case ConfigureNotify:
             if (event.xconfigure.width != window->width || event.xconfigure.height != window->height) {
                 window->width = event.xconfigure.width;
                 window->height = event.xconfigure.height;
-                message.message = WM_SIZE;
-                message.lParam = PackSize(window->width, window->height);
+                queued.message = message::Size;
+                queued.lParam = PackSize(window->width, window->height);
             }
             break;
         case Expose:
-            message.message = WM_PAINT;
+            queued.message = message::Paint;
             break;
         case FocusIn:
         case FocusOut:
-            message.message = WM_ACTIVATE;
-            message.wParam = event.type == FocusIn ? 1 : 0;
+            queued.message = message::Activate;
+            queued.wParam = event.type == FocusIn ? 1 : 0;
             break;
         case KeyPress:
         case KeyRelease:
-            message.message = event.type == KeyPress ? WM_KEYDOWN : WM_KEYUP;
-            message.wParam = uintptr_t(x11::VirtualKeyFromKeycode(event.xkey.keycode));
+            queued.message = event.type == KeyPress ? message::KeyDown : message::KeyUp;
+            queued.wParam = uintptr_t(x11::VirtualKeyFromKeycode(event.xkey.keycode));
             if (event.type == KeyPress) x11::NoteKeyPress(event.xkey.keycode);
             break;
         case ButtonPress:
@@ -58,20 +51,20 @@ Message Translate(Window* window, XEvent& event) {
             const bool down = event.type == ButtonPress;
             if (down) x11::NoteButtonPress(event.xbutton.button);
             switch (event.xbutton.button) {
-                case Button1: message.message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP; break;
-                case Button2: message.message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP; break;
-                case Button3: message.message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP; break;
+                case Button1: queued.message = down ? message::LeftButtonDown : message::LeftButtonUp; break;
+                case Button2: queued.message = down ? message::MiddleButtonDown : message::MiddleButtonUp; break;
+                case Button3: queued.message = down ? message::RightButtonDown : message::RightButtonUp; break;
                 default: break;
             }
             break;
         }
         case MotionNotify:
-            message.message = WM_MOUSEMOVE;
+            queued.message = message::MouseMove;
             break;
         default:
             break;
     }
-    return message;
+    return queued;
 }
 }  // namespace
 
@@ -95,33 +88,45 @@ void PumpEvents() {
 }
 
 void DropMessages(Window* window) {
-    std::lock_guard<std::mutex> guard(queueLock);
-    auto& queue = Queue();
+    Backend& state = State();
+    std::lock_guard<std::mutex> guard(state.queueLock);
+    auto& queue = state.queue;
     for (auto it = queue.begin(); it != queue.end();) {
         it = it->window == window ? queue.erase(it) : it + 1;
     }
 }
 }  // namespace x11
 
-bool PeekMessage(Message& out) {
+PumpResult DispatchOneMessage() {
     x11::PumpEvents();
-    std::lock_guard<std::mutex> guard(queueLock);
-    if (Queue().empty()) return false;
-    out = Queue().front();
-    Queue().pop_front();
-    return true;
+    x11::QueuedMessage taken{};
+    {
+        x11::Backend& state = x11::State();
+        std::lock_guard<std::mutex> guard(state.queueLock);
+        if (state.queue.empty()) return PumpResult::Empty;
+        taken = state.queue.front();
+        state.queue.pop_front();
+    }
+    if (taken.message == message::Quit) return PumpResult::Quit;
+    // Outside the lock: the procedure may post messages of its own.
+    if (taken.window && taken.window->procedure) {
+        intptr_t result = 0;
+        taken.window->procedure(taken.window, taken.message, taken.wParam, taken.lParam, result);
+    }
+    return PumpResult::Dispatched;
 }
 
-void PostQuitMessage(int exitCode) { Append(Message{nullptr, WM_QUIT, uintptr_t(exitCode), 0}); }
+void PostQuit(int exitCode) { Append(x11::QueuedMessage{nullptr, message::Quit, uintptr_t(exitCode), 0}); }
 
-void PostMessage(Window* window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-    Append(Message{window, message, wParam, lParam});
+void PostWindowMessage(Window* window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    Append(x11::QueuedMessage{window, message, wParam, lParam});
 }
 
 int PendingMessages() {
     x11::PumpEvents();
-    std::lock_guard<std::mutex> guard(queueLock);
-    return int(Queue().size());
+    x11::Backend& state = x11::State();
+    std::lock_guard<std::mutex> guard(state.queueLock);
+    return int(state.queue.size());
 }
 
 }  // namespace velmor::platform

@@ -13,28 +13,24 @@
 
 namespace velmor::platform {
 namespace x11 {
-namespace {
-std::mutex windowsLock;
-std::vector<Window*>& Windows() {
-    static std::vector<Window*> windows;
-    return windows;
-}
-}  // namespace
 
 void AddWindow(Window* window) {
-    std::lock_guard<std::mutex> guard(windowsLock);
-    Windows().push_back(window);
+    Backend& state = State();
+    std::lock_guard<std::mutex> guard(state.windowsLock);
+    state.windows.push_back(window);
 }
 
 void RemoveWindow(Window* window) {
-    std::lock_guard<std::mutex> guard(windowsLock);
-    auto& windows = Windows();
+    Backend& state = State();
+    std::lock_guard<std::mutex> guard(state.windowsLock);
+    auto& windows = state.windows;
     windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
 }
 
 Window* FindWindow(::Window id) {
-    std::lock_guard<std::mutex> guard(windowsLock);
-    for (Window* window : Windows()) {
+    Backend& state = State();
+    std::lock_guard<std::mutex> guard(state.windowsLock);
+    for (Window* window : state.windows) {
         if (window->id == id) return window;
     }
     return nullptr;
@@ -43,8 +39,9 @@ Window* FindWindow(::Window id) {
 void ApplyCursorToAll() {
     std::vector<Window*> windows;
     {
-        std::lock_guard<std::mutex> guard(windowsLock);
-        windows = Windows();
+        Backend& state = State();
+        std::lock_guard<std::mutex> guard(state.windowsLock);
+        windows = state.windows;
     }
     for (Window* window : windows) ApplyCursor(window);
 }
@@ -52,39 +49,6 @@ void ApplyCursorToAll() {
 }  // namespace x11
 
 namespace {
-
-// RGBA, double-buffered, depth at least 16, stencil at least 1; among those,
-// the one whose colour depth is nearest the request.
-bool FindConfig(Display* display, int colorBits, GLXFBConfig& chosen) {
-    const int attributes[] = {GLX_X_RENDERABLE, True,   GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE,
-                              GLX_RGBA_BIT,     GLX_DOUBLEBUFFER, True,    GLX_DEPTH_SIZE, 16,
-                              GLX_STENCIL_SIZE, 1,      GLX_RED_SIZE,      1,              GLX_GREEN_SIZE,
-                              1,                GLX_BLUE_SIZE, 1,          None};
-    int count = 0;
-    GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), attributes, &count);
-    if (!configs || count == 0) {
-        if (configs) XFree(configs);
-        return false;
-    }
-    int best = -1, bestDistance = 0;
-    for (int i = 0; i < count; ++i) {
-        XVisualInfo* visual = glXGetVisualFromFBConfig(display, configs[i]);
-        if (!visual) continue;
-        XFree(visual);
-        int red = 0, green = 0, blue = 0;
-        glXGetFBConfigAttrib(display, configs[i], GLX_RED_SIZE, &red);
-        glXGetFBConfigAttrib(display, configs[i], GLX_GREEN_SIZE, &green);
-        glXGetFBConfigAttrib(display, configs[i], GLX_BLUE_SIZE, &blue);
-        const int distance = std::abs(red + green + blue - colorBits);
-        if (best < 0 || distance < bestDistance) {
-            best = i;
-            bestDistance = distance;
-        }
-    }
-    if (best >= 0) chosen = configs[best];
-    XFree(configs);
-    return best >= 0;
-}
 
 void SetUtf8Property(Display* display, ::Window id, const char* name, const std::string& value) {
     const Atom property = XInternAtom(display, name, False);
@@ -135,25 +99,36 @@ bool WaitForEvent(Display* display, ::Window id, int type) {
 
 }  // namespace
 
-Window* CreateWindow(const WindowDesc& desc) {
+Window* CreateNativeWindow(const WindowDesc& desc) {
     Display* display = x11::GetDisplay();
     if (!display || desc.width <= 0 || desc.height <= 0) return nullptr;
+    const WindowProcedure procedure = x11::ClassProcedure(desc.className);
+    if (!procedure) return nullptr;
     const int screen = DefaultScreen(display);
     const ::Window root = RootWindow(display, screen);
 
-    auto* window = new Window{};
+    // X fixes a window's visual when it is created: the window takes the
+    // visual of the GL configuration nearest the screen's own depth, and its
+    // pixel format is later chosen among the configurations of that visual.
     XVisualInfo* visual = nullptr;
-    if (FindConfig(display, desc.colorBits, window->format.config)) {
-        window->hasFormat = true;
-        visual = glXGetVisualFromFBConfig(display, window->format.config);
+    GLXFBConfig config{};
+    if (x11::FindConfig(display, DefaultDepth(display, screen), 0, config)) {
+        visual = glXGetVisualFromFBConfig(display, config);
     }
     Visual* xVisual = visual ? visual->visual : DefaultVisual(display, screen);
     const int depth = visual ? visual->depth : DefaultDepth(display, screen);
+
+    auto* window = new Window{};
+    window->procedure = procedure;
     window->colormap = XCreateColormap(display, root, xVisual, AllocNone);
 
-    int x = desc.x, y = desc.y, width = desc.width, height = desc.height;
-    if (desc.fullScreen) {
-        x = y = 0;
+    const int width = desc.width, height = desc.height;
+    // Full screen at the origin; windowed centred on the screen, each half an
+    // integer division.
+    int x = 0, y = 0;
+    if (!desc.fullScreen) {
+        x = DisplayWidth(display, screen) / 2 - width / 2;
+        y = DisplayHeight(display, screen) / 2 - height / 2;
     }
     XSetWindowAttributes attributes{};
     attributes.colormap = window->colormap;
@@ -188,13 +163,13 @@ Window* CreateWindow(const WindowDesc& desc) {
                         reinterpret_cast<const unsigned char*>(&fullScreenState), 1);
     }
     x11::AddWindow(window);
-    SetWindowTitle(window, desc.title);
+    SetNativeWindowTitle(window, desc.title);
     x11::ApplyCursor(window);
     XFlush(display);
     return window;
 }
 
-bool DestroyWindow(Window* window) {
+bool DestroyNativeWindow(Window* window) {
     Display* display = x11::GetDisplay();
     if (!window || !display) return false;
     x11::RemoveWindow(window);
@@ -212,19 +187,25 @@ bool DestroyWindow(Window* window) {
     return ok;
 }
 
-WindowId GetWindowId(const Window* window) { return window ? window->id : 0; }
+WindowId IdOfWindow(const Window* window) { return window ? WindowId(window->id) : 0; }
 
-void SetWindowTitle(Window* window, const char* title) {
+Window* WindowFromId(WindowId id) { return id ? x11::FindWindow(::Window(id)) : nullptr; }
+
+// There is no device context apart from the window on this backend: hosts
+// see the window record itself.
+void* DeviceContextOf(Window* window) { return window; }
+
+void SetNativeWindowTitle(Window* window, const char* title) {
     Display* display = x11::GetDisplay();
     if (!window || !display) return;
-    const std::string utf8 = Cp1252ToUtf8(title);
+    const std::string utf8 = x11::Cp1252ToUtf8(title);
     SetUtf8Property(display, window->id, "_NET_WM_NAME", utf8);
     // WM_NAME as Latin-1 for window managers that read only that.
     XStoreName(display, window->id, title ? title : "");
     XSync(display, False);
 }
 
-void ShowWindow(Window* window) {
+void ShowNativeWindow(Window* window) {
     Display* display = x11::GetDisplay();
     if (!window || !display) return;
     XMapRaised(display, window->id);
@@ -240,36 +221,38 @@ void FocusWindow(WindowId id) {
     // Ask a window manager, if one runs, and set the focus directly too.
     XEvent event{};
     event.xclient.type = ClientMessage;
-    event.xclient.window = id;
+    event.xclient.window = ::Window(id);
     event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
     event.xclient.format = 32;
     event.xclient.data.l[0] = 1;
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     x11::ResetError();
-    XSetInputFocus(display, id, RevertToParent, CurrentTime);
+    XSetInputFocus(display, ::Window(id), RevertToParent, CurrentTime);
     XSync(display, False);
 }
 
-bool SetParent(Window* window, WindowId host) {
+bool ReparentWindow(Window* window, WindowId host) {
     Display* display = x11::GetDisplay();
     if (!window || !display) return false;
     x11::ResetError();
-    XReparentWindow(display, window->id, host, 0, 0);
+    XReparentWindow(display, window->id, ::Window(host), 0, 0);
     XMapWindow(display, window->id);
     XSync(display, False);
     window->reparented = true;
     return x11::LastError() == 0;
 }
 
-bool GetWindowRect(WindowId id, int& x, int& y, int& width, int& height) {
+bool GetOuterRect(WindowId id, int& x, int& y, int& width, int& height) {
     Display* display = x11::GetDisplay();
     if (!display || !id) return false;
     ::Window root;
     int wx = 0, wy = 0;
     unsigned int w = 0, h = 0, border = 0, depth = 0;
     x11::ResetError();
-    if (!XGetGeometry(display, id, &root, &wx, &wy, &w, &h, &border, &depth) || x11::LastError()) return false;
+    if (!XGetGeometry(display, ::Window(id), &root, &wx, &wy, &w, &h, &border, &depth) || x11::LastError()) {
+        return false;
+    }
     x = wx;
     y = wy;
     width = int(w + 2 * border);
@@ -277,18 +260,29 @@ bool GetWindowRect(WindowId id, int& x, int& y, int& width, int& height) {
     return true;
 }
 
-bool MoveWindow(Window* window, int x, int y, int width, int height) {
+// The size message goes to the window's procedure before this returns, as
+// the design's window system delivers it, and it goes whatever the size: a
+// size the server cannot take (zero or less) is still reported. The
+// server's own notice of the change later becomes a queued size message as
+// well, as every size change of an engine window does.
+bool PlaceWindow(Window* window, int x, int y, int width, int height) {
     Display* display = x11::GetDisplay();
-    if (!window || !display || width <= 0 || height <= 0) return false;
-    x11::ResetError();
-    XMoveResizeWindow(display, window->id, x, y, unsigned(width), unsigned(height));
-    XSync(display, False);
-    return x11::LastError() == 0;
+    if (!window || !display) return false;
+    bool moved = false;
+    if (width > 0 && height > 0) {
+        x11::ResetError();
+        XMoveResizeWindow(display, window->id, x, y, unsigned(width), unsigned(height));
+        XSync(display, False);
+        moved = x11::LastError() == 0;
+    }
+    intptr_t result = 0;
+    if (window->procedure) window->procedure(window, message::Size, 0, PackSize(width, height), result);
+    return moved;
 }
 
 bool GetClientSize(const Window* window, int& width, int& height) {
     int x = 0, y = 0;
-    return window && GetWindowRect(window->id, x, y, width, height);
+    return window && GetOuterRect(window->id, x, y, width, height);
 }
 
 }  // namespace velmor::platform

@@ -1,6 +1,8 @@
-// The millisecond tick counter, with a hook for tests.
+// The millisecond tick counter (the monotonic clock of POSIX), with a hook
+// for tests. The hook is this file's only state.
+#include <time.h>
+
 #include <atomic>
-#include <ctime>
 
 #include "platform/platform.h"
 

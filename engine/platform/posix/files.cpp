@@ -1,4 +1,6 @@
-// File names as the engine's callers write them.
+// Files on POSIX systems: data-file names as the engine's callers write them,
+// and writing a file's whole content in one step (a temporary beside it,
+// renamed over it).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,7 +18,7 @@ std::string NativePath(const char* name) {
     return path;
 }
 
-bool ReplaceFile(const char* name, const void* data, std::size_t size) {
+bool WriteFileAtomically(const char* name, const void* data, std::size_t size) {
     const std::string path = NativePath(name);
     if (path.empty()) return false;
     // A file the user may not write stays as it is, as a direct write would.

@@ -1,7 +1,9 @@
-// Windows-1252, the single-byte code page of the engine's texts, to UTF-8.
-#include "platform/platform.h"
+// Windows-1252, the single-byte code page of the engine's texts, to Unicode:
+// window titles and message boxes go to the X server as UTF-8, and font
+// characters are looked up by code point.
+#include "platform/x11/x11_internal.h"
 
-namespace velmor::platform {
+namespace velmor::platform::x11 {
 namespace {
 // Code points of the bytes 0x80 to 0x9F; the five undefined bytes map to
 // themselves as C1 controls.
@@ -24,14 +26,17 @@ void AppendUtf8(std::string& out, char32_t c) {
 }
 }  // namespace
 
+char32_t Cp1252CodePoint(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : char32_t(byte);
+}
+
 std::string Cp1252ToUtf8(const char* text) {
     std::string out;
     if (!text) return out;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-        const unsigned char byte = *p;
-        AppendUtf8(out, byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : char32_t(byte));
+        AppendUtf8(out, Cp1252CodePoint(*p));
     }
     return out;
 }
 
-}  // namespace velmor::platform
+}  // namespace velmor::platform::x11
