@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "identifiers.h"
-#include "pmf_file.h"
+#include "../engine/particles/pmf_file.h"
 
 namespace velpe {
 namespace {

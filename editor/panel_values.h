@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "pmf_file.h"
+#include "../engine/particles/pmf_file.h"
 
 namespace velpe {
 

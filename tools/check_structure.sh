@@ -30,15 +30,9 @@ cd "$root"
 # list once they are merged. An entry that no longer breaks a rule is
 # reported so that it can go.
 temporary_allowed=(
-  engine/platform/clock.cpp            # clock_gettime
-  engine/platform/files.cpp            # fcntl.h, sys/stat.h, unistd.h
   engine/material/material_format.cpp  # newlocale, strtod_l
-  editor/editor_session.cpp            # fcntl.h, sys/stat.h, unistd.h; particles/
-  editor/main.cpp                      # core/library.h
+  editor/editor_session.cpp            # fcntl.h, sys/stat.h, unistd.h; particles/pmf_file.h
   editor/panel_values.h                # particles/pmf_file.h
-  editor/preview_link.cpp              # particles/particle_emitter.h
-  editor/preview_thread.cpp            # core/, context/, particles/, platform/
-  editor/thumbnail.cpp                 # image/image_decoding.h
 )
 
 # Headers only an operating system provides (extended regular expression,
