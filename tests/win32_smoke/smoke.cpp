@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/platform.h"
@@ -570,6 +571,38 @@ void Files() {
     RemoveDirectoryA(folder.c_str());
 }
 
+void WindowLifetime() {
+    Section("window lifetime");
+    // Destroyed with its host: the system takes the child along, the record
+    // goes with the next DestroyNativeWindow.
+    Window* host = platform::CreateNativeWindow({"VelmorHost", "host", 320, 240, false});
+    Window* child = platform::CreateNativeWindow({"OpenGL", "child", 320, 240, false});
+    CHECK(host != nullptr && child != nullptr);
+    if (!host || !child) return;
+    const platform::WindowId childId = platform::IdOfWindow(child);
+    CHECK(platform::ReparentWindow(child, platform::IdOfWindow(host)));
+    CHECK(platform::DestroyNativeWindow(host));
+    CHECK(!IsWindow(reinterpret_cast<HWND>(childId)));
+    CHECK(platform::WindowFromId(childId) == nullptr);
+    CHECK(platform::DestroyNativeWindow(child));
+
+    // Only the creating thread may destroy a window; refused elsewhere, the
+    // window and its record stay usable.
+    Window* window = platform::CreateNativeWindow({"OpenGL", "owned", 320, 240, false});
+    CHECK(window != nullptr);
+    if (!window) return;
+    bool destroyedElsewhere = true;
+    std::thread other([&] { destroyedElsewhere = platform::DestroyNativeWindow(window); });
+    other.join();
+    CHECK(!destroyedElsewhere);
+    CHECK(IsWindow(HandleOf(window)) && platform::WindowFromId(platform::IdOfWindow(window)) == window);
+    seen.clear();
+    platform::PostWindowMessage(window, platform::message::Null, 77, 0);
+    Drain();
+    CHECK(Saw(window, platform::message::Null, 77, 0));
+    CHECK(platform::DestroyNativeWindow(window));
+}
+
 void Teardown(Window* window, Window* host, platform::GlContext* context) {
     Section("teardown");
     CHECK(platform::ReleaseGlCurrent());
@@ -616,6 +649,7 @@ int main() {
     DisplayModes();
     FullScreenWindow();
     Window* host = Reparenting(window, context);
+    WindowLifetime();
     Clock();
     MessageBoxes();
     Files();

@@ -41,6 +41,7 @@ bool TakeTaken(MSG& out) {
     if (found == state.takenMessages.end() || found->second.empty()) return false;
     out = found->second.front();
     found->second.pop_front();
+    if (found->second.empty()) state.takenMessages.erase(found);
     return true;
 }
 
@@ -50,8 +51,10 @@ namespace win32 {
 void DropMessages(HWND handle) {
     BackendState& state = State();
     std::lock_guard<std::mutex> guard(state.lock);
-    for (auto& [thread, queue] : state.takenMessages) {
+    for (auto taken = state.takenMessages.begin(); taken != state.takenMessages.end();) {
+        auto& queue = taken->second;
         for (auto it = queue.begin(); it != queue.end();) it = it->hwnd == handle ? queue.erase(it) : std::next(it);
+        taken = queue.empty() ? state.takenMessages.erase(taken) : std::next(taken);
     }
 }
 }  // namespace win32
@@ -80,9 +83,12 @@ int PendingMessages() {
     size_t count = 0;
     {
         std::lock_guard<std::mutex> guard(state.lock);
-        auto& queue = state.takenMessages[GetCurrentThreadId()];
-        queue.insert(queue.end(), arrived.begin(), arrived.end());
-        count = queue.size();
+        if (!arrived.empty()) {
+            auto& queue = state.takenMessages[GetCurrentThreadId()];
+            queue.insert(queue.end(), arrived.begin(), arrived.end());
+        }
+        const auto found = state.takenMessages.find(GetCurrentThreadId());
+        count = found == state.takenMessages.end() ? 0 : found->second.size();
     }
     if (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_PAINT)) ++count;
     return int(count);

@@ -27,6 +27,16 @@ Window* EngineWindowOf(HWND handle) {
 namespace {
 HWND HandleOf(WindowId id) { return reinterpret_cast<HWND>(id); }
 
+bool IsEngineWindow(const Window* window) {
+    if (!window) return false;
+    win32::BackendState& state = win32::State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    for (const auto& owned : state.windows) {
+        if (owned.get() == window) return true;
+    }
+    return false;
+}
+
 void ReleaseRecord(Window* window) {
     win32::BackendState& state = win32::State();
     std::lock_guard<std::mutex> guard(state.lock);
@@ -81,11 +91,20 @@ Window* CreateNativeWindow(const WindowDesc& desc) {
 }
 
 bool DestroyNativeWindow(Window* window) {
-    if (!window || win32::EngineWindowOf(window->handle) != window) return false;
-    win32::DropMessages(window->handle);
+    if (!IsEngineWindow(window)) return false;
     bool ok = true;
-    if (window->deviceContext) ok = ReleaseDC(window->handle, window->deviceContext) != 0;
-    ok = DestroyWindow(window->handle) && ok;
+    // A window the system already destroyed (with its host, say) has no
+    // handle left: only the record remains to go.
+    if (window->handle) {
+        win32::DropMessages(window->handle);
+        if (window->deviceContext) ok = ReleaseDC(window->handle, window->deviceContext) != 0;
+        if (!DestroyWindow(window->handle)) {
+            ok = false;
+            // Still alive (DestroyWindow refuses another thread's window): its
+            // procedure keeps using the record, so the record stays too.
+            if (IsWindow(window->handle)) return false;
+        }
+    }
     ReleaseRecord(window);
     return ok;
 }
@@ -109,14 +128,18 @@ void ShowNativeWindow(Window* window) {
 }
 
 bool ReparentWindow(Window* window, WindowId host) {
-    if (!window || !IsWindow(HandleOf(host))) return false;
+    if (!window || !window->handle || !IsWindow(HandleOf(host))) return false;
+    const LONG_PTR previousStyle = GetWindowLongPtrA(window->handle, GWL_STYLE);
     SetWindowLongPtrA(window->handle, GWL_STYLE, WS_CHILD | WS_VISIBLE);
-    if (!SetParent(window->handle, HandleOf(host))) return false;
+    if (!SetParent(window->handle, HandleOf(host))) {
+        SetWindowLongPtrA(window->handle, GWL_STYLE, previousStyle);
+        return false;
+    }
     window->reparented = true;
     // A changed style takes effect with the next frame change; the window
     // then sits at the host's origin, its size unchanged until PlaceWindow.
-    return SetWindowPos(window->handle, nullptr, 0, 0, 0, 0,
-                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED) != 0;
+    SetWindowPos(window->handle, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    return true;
 }
 
 bool GetOuterRect(WindowId id, int& x, int& y, int& width, int& height) {

@@ -40,7 +40,14 @@ LRESULT CALLBACK ClassWindowProcedure(HWND handle, UINT message, WPARAM wParam, 
             if (procedure(window, message, wParam, lParam, result)) return LRESULT(result);
         }
     }
-    if (message == WM_NCDESTROY) SetWindowLongPtrA(handle, GWLP_USERDATA, 0);
+    if (message == WM_NCDESTROY && window) {
+        // The last message of the window: whoever destroyed it, the record
+        // no longer names a system window.
+        SetWindowLongPtrA(handle, GWLP_USERDATA, 0);
+        DropMessages(handle);
+        window->handle = nullptr;
+        window->deviceContext = nullptr;
+    }
     return DefWindowProcA(handle, message, wParam, lParam);
 }
 
