@@ -329,6 +329,20 @@ void Messages(Window* window) {
         CHECK(!Saw(window, platform::message::Quit, 7, 0));
     }
 
+    // While counted messages are served, a message another thread sends
+    // is still delivered at once, as a plain PeekMessageA would deliver it.
+    seen.clear();
+    for (int i = 0; i < 3; ++i) platform::PostWindowMessage(window, platform::message::Null, uintptr_t(200 + i), 0);
+    CHECK(platform::PendingMessages() == 3);
+    const UINT sentMessage = WM_USER + 5;
+    std::thread sender([&] { SendMessageA(HandleOf(window), sentMessage, 9, 0); });
+    for (int wait = 0; wait < 2000 && !(HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE); ++wait) Sleep(1);
+    CHECK(platform::DispatchOneMessage() == PumpResult::Dispatched);
+    CHECK(Saw(window, sentMessage, 9, 0));
+    CHECK(Saw(window, platform::message::Null, 200, 0) && !Saw(window, platform::message::Null, 201, 0));
+    Drain();  // delivers the sent message in any case, so the sender ends
+    sender.join();
+
     // The close box: the system command becomes WM_CLOSE at the procedure,
     // whose quit ends the loop; the window stays.
     seen.clear();

@@ -61,7 +61,14 @@ void DropMessages(HWND handle) {
 
 PumpResult DispatchOneMessage() {
     MSG msg{};
-    if (!TakeTaken(msg) && !PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return PumpResult::Empty;
+    if (TakeTaken(msg)) {
+        // As a PeekMessageA call would, deliver what other threads sent
+        // meanwhile; their senders wait for it.
+        MSG sent{};
+        PeekMessageA(&sent, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    } else if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        return PumpResult::Empty;
+    }
     if (msg.message == WM_QUIT) return PumpResult::Quit;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
@@ -71,7 +78,9 @@ PumpResult DispatchOneMessage() {
 void PostQuit(int exitCode) { PostQuitMessage(exitCode); }
 
 void PostWindowMessage(Window* window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-    PostMessageA(window ? window->handle : nullptr, message, WPARAM(wParam), LPARAM(lParam));
+    // A destroyed window's message goes nowhere (a null handle would make it
+    // a message of the thread).
+    if (window && window->handle) PostMessageA(window->handle, message, WPARAM(wParam), LPARAM(lParam));
 }
 
 int PendingMessages() {
