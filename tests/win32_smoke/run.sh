@@ -13,8 +13,7 @@ out="$(cd "$out" && pwd)"
 cxx=x86_64-w64-mingw32-g++-posix
 launcher=()
 if command -v ccache >/dev/null; then launcher=(ccache); fi
-# The platform contract comes first on the include path, then the engine tree.
-flags=(-std=c++20 -O1 -Wall -Wextra -Werror -Itests/win32_smoke/include -Iengine)
+flags=(-std=c++20 -O1 -Wall -Wextra -Werror -Iengine)
 objects=()
 for source in engine/platform/win32/*.cpp tests/win32_smoke/smoke.cpp; do
   object="$out/$(basename "${source%.cpp}").o"
