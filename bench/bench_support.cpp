@@ -1,6 +1,8 @@
 #include "bench_support.h"
 
 #include "context/vel.h"
+#include "formats/file_access.h"
+#include "formats/image_writers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include <unistd.h>
 
@@ -67,18 +68,15 @@ std::vector<unsigned char> Arrow(int size) {
 }
 
 std::string WriteTga(const std::vector<unsigned char>& rgba, int size, const char* name) {
-    std::vector<unsigned char> tga(18, 0);
-    tga[2] = 2;  // uncompressed true colour
-    tga[12] = static_cast<unsigned char>(size & 0xff);
-    tga[13] = static_cast<unsigned char>(size >> 8);
-    tga[14] = static_cast<unsigned char>(size & 0xff);
-    tga[15] = static_cast<unsigned char>(size >> 8);
-    tga[16] = 32;
-    tga[17] = 8;  // eight alpha bits, rows bottom first
-    for (size_t i = 0; i + 3 < rgba.size(); i += 4) tga.insert(tga.end(), {rgba[i + 2], rgba[i + 1], rgba[i], rgba[i + 3]});
+    // The writers take rows top first; these come bottom first.
+    const size_t rowLength = size_t(size) * 4;
+    std::vector<unsigned char> topFirst;
+    topFirst.reserve(rgba.size());
+    for (size_t row = size_t(size); row-- > 0;)
+        topFirst.insert(topFirst.end(), rgba.begin() + long(row * rowLength), rgba.begin() + long((row + 1) * rowLength));
     const auto path = std::filesystem::temp_directory_path() /
                       ("velmor_bench_" + std::to_string(getpid()) + "_" + name + ".tga");
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(tga.data()), std::streamsize(tga.size()));
+    formats::WriteFileBytes(path.string(), formats::EncodeTga(size, size, 4, topFirst));
     return path.string();
 }
 

@@ -1,16 +1,13 @@
 #include "editor_session.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 
+#include "formats/file_access.h"
+#include "formats/pmf_file.h"
 #include "identifiers.h"
-#include "../engine/particles/pmf_file.h"
+#include "velmor_host.h"
 
 namespace velpe {
 namespace {
@@ -38,29 +35,14 @@ std::string WithPmfExtension(const std::string& name) {
 }
 
 TextureRead ReadTextureFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    bytes.clear();
-    // Non-blocking so that a named pipe cannot stall the GUI; it is refused below.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return errno == ENOENT ? TextureRead::Missing : TextureRead::Unreadable;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return TextureRead::Unreadable;
+    // Anything but a regular file (a named pipe above all) is refused
+    // without being opened, so that it cannot stall the GUI.
+    switch (velmor::formats::ReadWholeFile(path, bytes)) {
+    case velmor::formats::FileRead::Read: return TextureRead::Read;
+    case velmor::formats::FileRead::Missing: return TextureRead::Missing;
+    case velmor::formats::FileRead::Unreadable: break;
     }
-    uint8_t buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            bytes.clear();
-            return TextureRead::Unreadable;
-        }
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    }
-    ::close(fd);
-    return TextureRead::Read;
+    return TextureRead::Unreadable;
 }
 
 std::optional<std::string> WritePrivateTextureCopy(const std::vector<uint8_t>& bytes) {
@@ -68,20 +50,12 @@ std::optional<std::string> WritePrivateTextureCopy(const std::vector<uint8_t>& b
     const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
     if (error) return std::nullopt;
     // The image library recognises the type from the content, so the suffix
-    // carries no meaning.
-    std::string name = (folder / "velpe-texture-XXXXXX.dat").string();
-    const int fd = ::mkstemps(name.data(), 4);
-    if (fd < 0) return std::nullopt;
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) break;
-        written += size_t(put);
-    }
-    const bool closed = ::close(fd) == 0;
-    if (written != bytes.size() || !closed) {
-        std::remove(name.c_str());
+    // carries no meaning. The file is made private first; the bytes then go
+    // in through the same replacing write as every save, which keeps that.
+    const std::optional<std::string> name = velmor::formats::CreatePrivateFile(folder, "velpe-texture-", ".dat");
+    if (!name) return std::nullopt;
+    if (!velmor::host::WriteFileAtomically(name->c_str(), bytes.data(), bytes.size())) {
+        std::remove(name->c_str());
         return std::nullopt;
     }
     return name;
@@ -159,8 +133,8 @@ void EditorSession::Open() {
     const std::string name = dialogs_.AskOpenFile("Open...", openDefault_, PmfFilters);
     openDefault_ = name;
     if (name.empty()) return;
-    velmor::PmfContents contents;
-    if (velmor::ReadPmfFile(name.c_str(), contents) != velmor::PmfRead) return;
+    velmor::formats::PmfContents contents;
+    if (velmor::formats::ReadPmfFile(velmor::host::NativePath(name.c_str()), contents) != velmor::formats::PmfRead) return;
 
     panel_.Show(PanelFromSettings(contents.settings));
     const PanelValues panel = panel_.Values();
@@ -212,9 +186,12 @@ std::optional<std::vector<uint8_t>> EditorSession::TextureForSave() const {
 }
 
 bool EditorSession::SaveEmitterFile(const std::string& name) {
-    const velmor::PmfSettings settings = SettingsFromPanel(panel_.Values());
+    const velmor::formats::PmfSettings settings = SettingsFromPanel(panel_.Values());
     const std::optional<std::vector<uint8_t>> texture = TextureForSave();
-    if (velmor::WritePmfFile(name.c_str(), settings, texture ? &*texture : nullptr)) return true;
+    // Encoded in memory, then written in one step: a failed save leaves the
+    // previous file whole.
+    const std::optional<velmor::formats::Bytes> bytes = velmor::formats::EncodePmf(settings, texture ? &*texture : nullptr);
+    if (bytes && velmor::host::WriteFileAtomically(name.c_str(), bytes->data(), bytes->size())) return true;
     dialogs_.ShowMessage(EditorCaption, SaveFailedText, MessageKind::Warning);
     return false;
 }

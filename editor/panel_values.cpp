@@ -61,8 +61,8 @@ int GravityToPanel(float gravity) { return RoundInto(gravity * 100.0 + 10.0, 0, 
 std::string ZoomText(int zoomValue) { return TwoDecimals(zoomValue / 10.0); }
 std::string LifeText(float life) { return TwoDecimals(life); }
 
-velmor::PmfSettings SettingsFromPanel(const PanelValues& panel) {
-    velmor::PmfSettings settings;
+velmor::formats::PmfSettings SettingsFromPanel(const PanelValues& panel) {
+    velmor::formats::PmfSettings settings;
     settings.red = ColourComponent(panel.red);
     settings.green = ColourComponent(panel.green);
     settings.blue = ColourComponent(panel.blue);
@@ -77,7 +77,7 @@ velmor::PmfSettings SettingsFromPanel(const PanelValues& panel) {
     return settings;
 }
 
-PanelValues PanelFromSettings(const velmor::PmfSettings& settings) {
+PanelValues PanelFromSettings(const velmor::formats::PmfSettings& settings) {
     PanelValues panel;
     panel.red = SliderFromColour(settings.red);
     panel.green = SliderFromColour(settings.green);

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../engine/particles/pmf_file.h"
+#include "formats/pmf_file.h"
 
 namespace velpe {
 
@@ -51,7 +51,7 @@ std::string ZoomText(int zoomValue);  // value / 10 with two decimals: "1.00"
 std::string LifeText(float life);     // two decimals: "1.50"
 
 // The whole panel as emitter/file settings, and the panel a file shows.
-velmor::PmfSettings SettingsFromPanel(const PanelValues& panel);
-PanelValues PanelFromSettings(const velmor::PmfSettings& settings);
+velmor::formats::PmfSettings SettingsFromPanel(const PanelValues& panel);
+PanelValues PanelFromSettings(const velmor::formats::PmfSettings& settings);
 
 }  // namespace velpe

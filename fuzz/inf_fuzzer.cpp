@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/advance_table.h"
 #include "fuzz_support.h"
-#include "text/advance_table.h"
 
 namespace {
 
@@ -57,11 +57,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static velmor::fuzz::InputFile file;
-    int8_t advances[velmor::AdvanceTableSize];
-    Require(velmor::ReadAdvanceTable(file.Write(data, size), advances));
+    namespace formats = velmor::formats;
+    formats::TextFileReader reader(formats::UniqueFile(velmor::fuzz::OpenInput(data, size)));
+    int8_t advances[formats::AdvanceTableSize];
+    Require(formats::ReadAdvanceTable(reader, advances));
     const std::vector<std::string> lines = Lines(data, size);
-    for (size_t code = 0; code < velmor::AdvanceTableSize; ++code) {
+    for (size_t code = 0; code < formats::AdvanceTableSize; ++code) {
         const uint8_t expected = code < lines.size() ? LowByteOf(lines[code]) : 0;
         Require(uint8_t(advances[code]) == expected);
     }

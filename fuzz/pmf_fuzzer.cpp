@@ -1,12 +1,13 @@
 // The .pmf reader as ParticleEmitter::LoadFromFile uses it: the settings, the
-// embedded image decoded from memory. Whatever the reader accepts must write
-// back to a file that reads as the same contents.
+// embedded image decoded from memory. Whatever the reader accepts must encode
+// back to bytes that read as the same contents.
 #include <IL/il.h>
 
 #include <cstring>
+#include <optional>
 
+#include "formats/pmf_file.h"
 #include "fuzz_support.h"
-#include "particles/pmf_file.h"
 #include "image/image_decoding.h"
 #include "image/image_screening.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using velmor::fuzz::Require;
 
-bool SameBits(const velmor::PmfSettings& a, const velmor::PmfSettings& b) {
+bool SameBits(const velmor::formats::PmfSettings& a, const velmor::formats::PmfSettings& b) {
     auto bits = [](float value) {
         uint32_t word;
         std::memcpy(&word, &value, sizeof word);
@@ -34,14 +35,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static velmor::fuzz::InputFile scratch;
+    namespace formats = velmor::formats;
     std::FILE* input = velmor::fuzz::OpenInput(data, size);
     Require(input != nullptr);
-    velmor::PmfContents contents;
-    const velmor::PmfReadResult result = velmor::ReadPmf(input, contents);
+    formats::PmfContents contents;
+    const formats::PmfReadResult result = formats::ReadPmf(input, contents);
     std::fclose(input);
-    Require(result == velmor::PmfRead || result == velmor::PmfNotEmitterFile);
-    if (result != velmor::PmfRead) return 0;
+    Require(result == formats::PmfRead || result == formats::PmfNotEmitterFile);
+    if (result != formats::PmfRead) return 0;
     // The image never holds more bytes than the file.
     Require(contents.image.size() <= size);
 
@@ -56,11 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     velmor::fuzz::RequireNoImageLeft();
 
-    // Round trip through the writer.
-    const char* path = scratch.Path();
-    Require(velmor::WritePmfFile(path, contents.settings, &contents.image));
-    velmor::PmfContents again;
-    Require(velmor::ReadPmfFile(path, again) == velmor::PmfRead);
+    // Round trip through the encoder.
+    const std::optional<formats::Bytes> encoded = formats::EncodePmf(contents.settings, &contents.image);
+    Require(encoded.has_value());
+    std::FILE* written = velmor::fuzz::OpenInput(encoded->data(), encoded->size());
+    Require(written != nullptr);
+    formats::PmfContents again;
+    const formats::PmfReadResult reread = formats::ReadPmf(written, again);
+    std::fclose(written);
+    Require(reread == formats::PmfRead);
     Require(SameBits(again.settings, contents.settings));
     Require(again.image == contents.image);
     return 0;

@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <string>
 
+#include "formats/text_file.h"
 #include "support/temp_files.h"
-#include "text/advance_table.h"
-#include "text/text_file.h"
+#include "text/font_description.h"
 
 namespace velmor::test {
 namespace {
+
+using formats::AdvanceTableSize;
+using formats::ReadInteger;
 
 TEST(ReadIntegerTest, NumberForms) {
     const struct {

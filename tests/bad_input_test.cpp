@@ -11,13 +11,13 @@
 #include <string>
 
 #include "core/engine_heap.h"
-#include "particles/pmf_file.h"
+#include "particles/emitter_file.h"
 #include "support/engine_window.h"
 #include "support/image_files.h"
 #include "support/particles.h"
 #include "support/scratch_dir.h"
 #include "support/test_sprite.h"
-#include "text/advance_table.h"
+#include "text/font_description.h"
 #include "material/material.h"
 #include "material/material_list.h"
 
@@ -261,12 +261,12 @@ TEST_F(BadInputTest, AdvanceTables) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.malformation);
-        int8_t advances[AdvanceTableSize];
+        int8_t advances[formats::AdvanceTableSize];
         std::fill(std::begin(advances), std::end(advances), int8_t(99));
         EXPECT_EQ(ReadAdvanceTable(c.path.c_str(), advances), c.result);
         for (size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(advances[i], c.first[i]) << "code " << i;
         if (c.lines >= 0) {
-            for (int code = std::max<int>(c.lines, int(c.first.size())); code < AdvanceTableSize; ++code)
+            for (int code = std::max<int>(c.lines, int(c.first.size())); code < formats::AdvanceTableSize; ++code)
                 EXPECT_EQ(advances[code], 0) << "code " << code;
         }
         if (c.lines == 256) {

@@ -15,7 +15,7 @@
 
 #include "identifiers.h"
 #include "main_window.h"
-#include "particles/pmf_file.h"
+#include "particles/emitter_file.h"
 #include "property_panel.h"
 #include "support/editor_fixture.h"
 #include "support/image_files.h"
@@ -25,6 +25,9 @@ namespace velmor::test {
 namespace {
 
 namespace fs = std::filesystem;
+using formats::PmfContents;
+using formats::PmfRead;
+using formats::PmfSettings;
 
 Bytes ReadBytes(const fs::path& path) { return ReadFileBytes(path); }
 

@@ -107,7 +107,7 @@ TEST(EditorPanelValues, TextFieldsParseLikeTheirControls) {
 }
 
 TEST(EditorPanelValues, SettingsOutsideTheControlsRangesAreClamped) {
-    velmor::PmfSettings settings;
+    velmor::formats::PmfSettings settings;
     settings.red = 2.0f;
     settings.green = -1.0f;
     settings.blue = std::numeric_limits<float>::quiet_NaN();

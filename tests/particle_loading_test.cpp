@@ -9,7 +9,7 @@
 #include <climits>
 #include <filesystem>
 
-#include "particles/pmf_file.h"
+#include "particles/emitter_file.h"
 #include "support/engine_window.h"
 #include "support/image_files.h"
 #include "support/particles.h"

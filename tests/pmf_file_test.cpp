@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "particles/pmf_file.h"
+#include "particles/emitter_file.h"
 #include "support/image_files.h"
 #include "support/particles.h"
 #include "support/scratch_dir.h"

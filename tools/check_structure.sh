@@ -29,11 +29,7 @@ cd "$root"
 # platform backends and put the editor on its host-extras header; empty this
 # list once they are merged. An entry that no longer breaks a rule is
 # reported so that it can go.
-temporary_allowed=(
-  engine/material/material_format.cpp  # newlocale, strtod_l
-  editor/editor_session.cpp            # fcntl.h, sys/stat.h, unistd.h; particles/pmf_file.h
-  editor/panel_values.h                # particles/pmf_file.h
-)
+temporary_allowed=()
 
 # Headers only an operating system provides (extended regular expression,
 # matched against the whole include path).

@@ -27,6 +27,12 @@ void ExtendEmbeddedWindow(Vel* vel, int extraHeight) {
         platform::PlaceWindow(window, 0, 0, width, height + extraHeight);
 }
 
+std::string NativePath(const char* name) { return platform::NativePath(name); }
+
+bool WriteFileAtomically(const char* name, const void* data, std::size_t size) {
+    return platform::WriteFileAtomically(name, data, size);
+}
+
 bool DecodeImageFile(const char* path, DecodedPicture& picture) {
     DecodedImage decoded;
     if (!decoded.LoadFile(path)) return false;

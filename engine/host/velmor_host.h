@@ -3,7 +3,9 @@
 // public header, as any host does. Not installed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "velmor/velmor.h"
@@ -29,6 +31,16 @@ bool SwapIntervalWorks();
 // to (0, 0) in its host with its own outer width and its outer height plus
 // `extraHeight` pixels. The size message follows, as after any move.
 void ExtendEmbeddedWindow(Vel* vel, int extraHeight);
+
+// A file name as the engine's callers write it, in the form the system's file
+// calls take (what every engine call does with the names it is given).
+std::string NativePath(const char* name);
+
+// Writes `size` bytes as the whole new content of the file `name` in one
+// step, the way the engine saves: a write that fails part-way leaves the old
+// file whole, and a replaced file keeps its permissions. False when the file
+// or its folder cannot be written (a folder of that name, a read-only file).
+bool WriteFileAtomically(const char* name, const void* data, std::size_t size);
 
 // An image file decoded by the engine's own decoder, as its textures see it:
 // four bytes per pixel (red, green, blue, alpha; alpha 255 where the file has

@@ -2,18 +2,23 @@
 // block; Free takes this material's entries out again.
 #include <new>
 
-#include "text/text_file.h"
+#include "formats/material_format.h"
+#include "formats/text_file.h"
 #include "material/material.h"
-#include "material/material_format.h"
 #include "material/material_list.h"
+#include "platform/platform.h"
 
 namespace velmor {
 namespace {
 
+using formats::MaterialKey;
+using formats::MaterialKeyLine;
+using formats::TextFileReader;
+
 void Store(MaterialEntry& entry, const MaterialKeyLine& keyLine) {
-    const auto text = [&](int n) { return ValueField(keyLine.valueText, n); };
-    const auto real = [&](int n) { return ReadFloat(text(n)); };
-    const auto whole = [&](int n) { return ReadInteger(text(n)); };
+    const auto text = [&](int n) { return formats::ValueField(keyLine.valueText, n); };
+    const auto real = [&](int n) { return formats::ReadFloat(text(n)); };
+    const auto whole = [&](int n) { return formats::ReadInteger(text(n)); };
     switch (keyLine.key) {
         case MaterialKey::Color:
             entry.red = real(1);
@@ -42,7 +47,7 @@ void Store(MaterialEntry& entry, const MaterialKeyLine& keyLine) {
 
 void ReadBlocks(Material* self, TextFileReader& reader) {
     while (!reader.AtEnd()) {
-        const std::string header = NormaliseMaterialLine(reader.ReadLine());
+        const std::string header = formats::NormaliseMaterialLine(reader.ReadLine());
         const size_t brace = header.find('{');
         if (brace == std::string::npos) continue;
         MaterialEntry entry;
@@ -51,7 +56,7 @@ void ReadBlocks(Material* self, TextFileReader& reader) {
         // The body is read at least once and runs to the first "}" line or
         // the end of the file; blocks do not nest.
         for (;;) {
-            const MaterialKeyLine keyLine = ReadKeyLine(reader);
+            const MaterialKeyLine keyLine = formats::ReadKeyLine(reader);
             Store(entry, keyLine);
             if (reader.AtEnd() || keyLine.line == "}") break;
         }
@@ -68,7 +73,8 @@ int32_t MaterialFree(Material* self) {
 
 int32_t MaterialLoad(Material* self, const char* file) {
     // Opened for reading only: a missing file adds nothing and is not created.
-    TextFileReader reader(file);
+    // A null name converts to an empty one, which opens nothing.
+    TextFileReader reader(platform::NativePath(file));
     try {
         ReadBlocks(self, reader);
     } catch (const std::bad_alloc&) {

@@ -7,7 +7,7 @@
 
 #include "core/rounding.h"
 #include "particles/particle_emitter.h"
-#include "particles/pmf_file.h"
+#include "particles/emitter_file.h"
 #include "image/image_decoding.h"
 
 namespace velmor {
@@ -38,10 +38,10 @@ int32_t EmitterSetup(ParticleEmitter* self, const char* imageFile, int32_t emitt
 // emitter, not to the file, and stay as they are. The embedded image is
 // decoded straight from memory: nothing is written next to the file.
 int32_t EmitterLoadFromFile(ParticleEmitter* self, const char* file) {
-    PmfContents contents;
-    const PmfReadResult result = ReadPmfFile(file, contents);
-    if (result != PmfRead) return result;
-    const PmfSettings& s = contents.settings;
+    formats::PmfContents contents;
+    const formats::PmfReadResult result = ReadPmfFile(file, contents);
+    if (result != formats::PmfRead) return result;
+    const formats::PmfSettings& s = contents.settings;
     self->red = s.red;
     self->green = s.green;
     self->blue = s.blue;
@@ -59,7 +59,7 @@ int32_t EmitterLoadFromFile(ParticleEmitter* self, const char* file) {
             ReplaceEmitterTexture(self, image);
         }
     }
-    return PmfRead;
+    return formats::PmfRead;
 }
 
 }  // namespace velmor

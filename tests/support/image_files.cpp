@@ -3,12 +3,12 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+
+#include "formats/file_access.h"
 
 namespace velmor::test {
 
@@ -30,158 +30,83 @@ PixelSource Solid(ImagePixel colour) {
 
 namespace {
 
-void Put16(Bytes& out, unsigned value) {
-    out.push_back(uint8_t(value));
-    out.push_back(uint8_t(value >> 8));
-}
-
-void Put32(Bytes& out, uint32_t value) {
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
-
 uint8_t GreyOf(const ImagePixel& p) { return uint8_t((p.r + p.g + p.b + 1) / 3); }
 
-// One PNG row (top row first in the file) in the layout of `kind`.
-void AppendPngRow(Bytes& row, int width, int y, const PixelSource& pixel, PngKind kind,
-                  std::vector<ImagePixel>& palette) {
-    for (int x = 0; x < width; ++x) {
-        const ImagePixel p = pixel(x, y);
-        switch (kind) {
-        case PngKind::Rgb: row.insert(row.end(), {p.r, p.g, p.b}); break;
-        case PngKind::Rgba: row.insert(row.end(), {p.r, p.g, p.b, p.a}); break;
-        case PngKind::Grey: row.push_back(GreyOf(p)); break;
-        case PngKind::GreyAlpha: row.insert(row.end(), {GreyOf(p), p.a}); break;
-        case PngKind::Rgb16:
-            for (uint8_t v : {p.r, p.g, p.b}) row.insert(row.end(), {v, v});  // big-endian v * 257
-            break;
-        case PngKind::Palette: {
-            size_t index = 0;
-            while (index < palette.size() && !(palette[index] == p)) ++index;
-            if (index == palette.size()) palette.push_back(p);
-            if (palette.size() > 256) throw std::runtime_error("palette image with more than 256 colours");
-            row.push_back(uint8_t(index));
-            break;
-        }
-        }
-    }
+// The picture's samples as the writers take them: rows top first, each
+// pixel's channels in order, through `put`.
+template <class Put>
+void EachPixelTopFirst(int width, int height, const PixelSource& pixel, Put put) {
+    for (int row = 0; row < height; ++row)
+        for (int x = 0; x < width; ++x) put(pixel(x, height - 1 - row));
 }
 
-void AppendToBytes(png_structp png, png_bytep data, png_size_t length) {
-    auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
-    out->insert(out->end(), data, data + length);
+// 8-bit RGB (3 channels) or RGBA (4), rows top first.
+Bytes ColourBytes(int width, int height, const PixelSource& pixel, int channels) {
+    Bytes out;
+    out.reserve(size_t(width) * size_t(height) * size_t(channels));
+    EachPixelTopFirst(width, height, pixel, [&](const ImagePixel& p) {
+        out.insert(out.end(), {p.r, p.g, p.b});
+        if (channels == 4) out.push_back(p.a);
+    });
+    return out;
 }
 
-void FlushNothing(png_structp) {}
-
-// Runs libpng over prepared rows; kept free of C++ objects with destructors
-// because libpng reports errors with longjmp.
-bool WritePng(Bytes* out, int width, int height, int bitDepth, int colourType, png_bytepp rows,
-              const png_color* palette, int paletteSize, const png_byte* alphas, int alphaCount) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_set_write_fn(png, out, AppendToBytes, FlushNothing);
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), bitDepth, colourType, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (paletteSize > 0) png_set_PLTE(png, info, palette, paletteSize);
-    if (alphaCount > 0) png_set_tRNS(png, info, alphas, alphaCount, nullptr);
-    png_set_rows(png, info, rows);
-    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
+Bytes Encoded(Bytes bytes, const char* format) {
+    if (bytes.empty()) throw std::runtime_error(std::string("the ") + format + " fixture could not be encoded");
+    return bytes;
 }
 
 }  // namespace
 
 Bytes EncodePng(int width, int height, const PixelSource& pixel, PngKind kind) {
-    std::vector<ImagePixel> palette;
-    std::vector<Bytes> rowData(static_cast<size_t>(height));
-    for (int row = 0; row < height; ++row) AppendPngRow(rowData[size_t(row)], width, height - 1 - row, pixel, kind, palette);
-    std::vector<png_bytep> rows;
-    for (Bytes& row : rowData) rows.push_back(row.data());
-
-    std::vector<png_color> colours;
-    std::vector<png_byte> alphas;
-    for (const ImagePixel& p : palette) {
-        colours.push_back({p.r, p.g, p.b});
-        alphas.push_back(p.a);
-    }
-    const bool anyTransparent = kind == PngKind::Palette && std::any_of(alphas.begin(), alphas.end(), [](png_byte a) { return a != 255; });
-
-    int colourType = PNG_COLOR_TYPE_RGB;
+    formats::PngPicture picture;
+    picture.width = width;
+    picture.height = height;
+    Bytes rows;
     switch (kind) {
-    case PngKind::Rgb:
-    case PngKind::Rgb16: colourType = PNG_COLOR_TYPE_RGB; break;
-    case PngKind::Rgba: colourType = PNG_COLOR_TYPE_RGB_ALPHA; break;
-    case PngKind::Grey: colourType = PNG_COLOR_TYPE_GRAY; break;
-    case PngKind::GreyAlpha: colourType = PNG_COLOR_TYPE_GRAY_ALPHA; break;
-    case PngKind::Palette: colourType = PNG_COLOR_TYPE_PALETTE; break;
+    case PngKind::Rgb: picture.colour = formats::PngColour::Rgb; rows = ColourBytes(width, height, pixel, 3); break;
+    case PngKind::Rgba: picture.colour = formats::PngColour::Rgba; rows = ColourBytes(width, height, pixel, 4); break;
+    case PngKind::Grey:
+        picture.colour = formats::PngColour::Grey;
+        EachPixelTopFirst(width, height, pixel, [&](const ImagePixel& p) { rows.push_back(GreyOf(p)); });
+        break;
+    case PngKind::GreyAlpha:
+        picture.colour = formats::PngColour::GreyAlpha;
+        EachPixelTopFirst(width, height, pixel, [&](const ImagePixel& p) { rows.insert(rows.end(), {GreyOf(p), p.a}); });
+        break;
+    case PngKind::Rgb16:
+        picture.colour = formats::PngColour::Rgb;
+        picture.bitDepth = 16;
+        EachPixelTopFirst(width, height, pixel, [&](const ImagePixel& p) {
+            for (uint8_t v : {p.r, p.g, p.b}) rows.insert(rows.end(), {v, v});  // big-endian v * 257
+        });
+        break;
+    case PngKind::Palette: {
+        picture.colour = formats::PngColour::Palette;
+        std::vector<ImagePixel> palette;
+        EachPixelTopFirst(width, height, pixel, [&](const ImagePixel& p) {
+            size_t index = 0;
+            while (index < palette.size() && !(palette[index] == p)) ++index;
+            if (index == palette.size()) palette.push_back(p);
+            if (palette.size() > 256) throw std::runtime_error("palette image with more than 256 colours");
+            rows.push_back(uint8_t(index));
+        });
+        for (const ImagePixel& p : palette) picture.palette.push_back({p.r, p.g, p.b, p.a});
+        break;
     }
-    Bytes out;
-    const bool written = WritePng(&out, width, height, kind == PngKind::Rgb16 ? 16 : 8, colourType, rows.data(),
-                                  colours.data(), int(colours.size()), alphas.data(), anyTransparent ? int(alphas.size()) : 0);
-    if (!written) throw std::runtime_error("libpng could not write the fixture");
-    return out;
+    }
+    picture.rows = rows;
+    return Encoded(formats::EncodePng(picture), "PNG");
 }
 
 Bytes EncodeTga(int width, int height, const PixelSource& pixel, int bits, TgaOrigin origin) {
-    Bytes out = {0, 0, 2, 0, 0, 0, 0, 0};  // no id, no colour map, uncompressed true colour
-    Put16(out, 0);                           // x origin
-    Put16(out, 0);                           // y origin
-    Put16(out, unsigned(width));
-    Put16(out, unsigned(height));
-    out.push_back(uint8_t(bits));
-    const uint8_t alphaBits = bits == 32 ? 8 : 0;
-    out.push_back(uint8_t(alphaBits | (origin == TgaOrigin::TopLeft ? 0x20 : 0)));
-    for (int row = 0; row < height; ++row) {
-        const int y = origin == TgaOrigin::TopLeft ? height - 1 - row : row;
-        for (int x = 0; x < width; ++x) {
-            const ImagePixel p = pixel(x, y);
-            out.insert(out.end(), {p.b, p.g, p.r});
-            if (bits == 32) out.push_back(p.a);
-        }
-    }
-    return out;
+    const int channels = bits / 8;
+    return Encoded(formats::EncodeTga(width, height, channels, ColourBytes(width, height, pixel, channels), origin), "TGA");
 }
 
 Bytes EncodeBmp(int width, int height, const PixelSource& pixel, int bits) {
-    const int bytesPerPixel = bits / 8;
-    const int stride = (width * bytesPerPixel + 3) / 4 * 4;
-    const uint32_t imageSize = uint32_t(stride) * uint32_t(height);
-    const uint32_t offset = 14 + 40;
-    Bytes out = {'B', 'M'};
-    Put32(out, offset + imageSize);
-    Put32(out, 0);  // reserved
-    Put32(out, offset);
-    Put32(out, 40);  // BITMAPINFOHEADER
-    Put32(out, uint32_t(width));
-    Put32(out, uint32_t(height));  // positive: bottom row first
-    Put16(out, 1);                 // planes
-    Put16(out, unsigned(bits));
-    Put32(out, 0);  // uncompressed
-    Put32(out, imageSize);
-    Put32(out, 2835);  // 72 dpi
-    Put32(out, 2835);
-    Put32(out, 0);
-    Put32(out, 0);
-    for (int y = 0; y < height; ++y) {
-        const size_t rowStart = out.size();
-        for (int x = 0; x < width; ++x) {
-            const ImagePixel p = pixel(x, y);
-            out.insert(out.end(), {p.b, p.g, p.r});
-            if (bits == 32) out.push_back(p.a);
-        }
-        out.resize(rowStart + size_t(stride), 0);
-    }
-    return out;
+    const int channels = bits / 8;
+    return Encoded(formats::EncodeBmp(width, height, channels, ColourBytes(width, height, pixel, channels)), "BMP");
 }
 
 ImagePixel FixtureFormat::Stored(ImagePixel p) const {
@@ -215,12 +140,7 @@ std::string FixturePath(const std::string& name) {
 }
 
 void WriteFile(const std::string& path, const Bytes& bytes) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr) << "cannot create " << path;
-    // An empty vector may hold no buffer at all, and fwrite takes no null pointer.
-    const size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-    ASSERT_EQ(written, bytes.size()) << "short write to " << path;
+    ASSERT_TRUE(formats::WriteFileBytes(path, bytes)) << "cannot write " << path;
 }
 
 FixtureFile::FixtureFile(const std::string& name, const Bytes& bytes) : path_(FixturePath(name)) {

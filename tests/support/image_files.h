@@ -1,5 +1,8 @@
 // Image fixtures the tests make themselves: small PNG, TGA and BMP files (or
-// their bytes, for loading from memory) written from a pixel function.
+// their bytes, for loading from memory) written from a pixel function. The
+// files themselves come from the formats library's writers, the same ones
+// the data generator uses; what is here is the tests' own: pictures as
+// functions, the grey, palette and 16-bit PNG variants, and fixture files.
 //
 // Coordinates are those of the picture as it should appear on screen: (0, 0)
 // is its bottom-left pixel, y grows upwards. Each writer stores the rows in the
@@ -11,6 +14,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "formats/image_writers.h"
 
 namespace velmor::test {
 
@@ -40,7 +45,7 @@ enum class PngKind {
 };
 Bytes EncodePng(int width, int height, const PixelSource& pixel, PngKind kind = PngKind::Rgb);
 
-enum class TgaOrigin { BottomLeft, TopLeft };
+using formats::TgaOrigin;
 // Uncompressed true colour, 24 (BGR) or 32 (BGRA) bits per pixel.
 Bytes EncodeTga(int width, int height, const PixelSource& pixel, int bits, TgaOrigin origin);
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "particles/particle_emitter.h"
-#include "particles/pmf_file.h"
+#include "particles/emitter_file.h"
 
 namespace velmor::test {
 
@@ -15,6 +15,14 @@ struct EmitterDeleter {
     void operator()(ParticleEmitter* emitter) const { velDeleteParticleEmitter(emitter); }
 };
 using EmitterPtr = std::unique_ptr<ParticleEmitter, EmitterDeleter>;
+
+// The .pmf layout's names, which the emitter tests use unqualified.
+using formats::PmfCannotOpen;
+using formats::PmfContents;
+using formats::PmfNotEmitterFile;
+using formats::PmfRead;
+using formats::PmfReadResult;
+using formats::PmfSettings;
 
 inline EmitterPtr NewEmitter() { return EmitterPtr(velCreateParticleEmitter()); }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "canvas.h"
+#include "formats/cp1252.h"
 
 namespace datagen {
 namespace {
@@ -23,17 +24,13 @@ constexpr int PenStart = 3;
 // Width of the outline around each glyph.
 constexpr int OutlineRadius = 2;
 
-// Unicode code points of Windows-1252 bytes 0x80 to 0x9F; 0 where the code
-// page leaves a byte undefined.
-constexpr uint32_t Cp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
+// The Unicode code point drawn for a character code (a Windows-1252 byte);
+// 0 for the control codes, which have no glyph: below 32, 127, and the C1
+// range 0x80 to 0x9F, where the code page's five undefined bytes land.
 uint32_t CodePoint(int code) {
-    if (code < 32 || code == 127) return 0;  // control codes have no glyph
-    if (code >= 0x80 && code < 0xA0) return Cp1252High[code - 0x80];
-    return uint32_t(code);
+    const char32_t point = velmor::formats::Cp1252CodePoint(uint8_t(code));
+    if (point < 32 || point == 127 || (point >= 0x80 && point < 0xA0)) return 0;
+    return uint32_t(point);
 }
 
 // The first installed face of a preference list, as fontconfig resolves it.

@@ -8,37 +8,44 @@
 // "smoke.bmp", the particle editor's start-up texture.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "formats/file_access.h"
+#include "formats/image_writers.h"
+#include "formats/pmf_file.h"
 #include "glyph_sheet.h"
-#include "image_files.h"
-#include "particles/pmf_file.h"
 #include "pictures.h"
 
 namespace {
 
-using datagen::Bytes;
 using datagen::Canvas;
+using velmor::formats::Bytes;
 
+// Writes one data file, making its folders; an empty encoding (which no
+// writer gives for a valid picture) counts as a failure.
 bool Write(const std::string& path, const Bytes& bytes) {
-    if (!bytes.empty() && datagen::WriteFile(path, bytes)) return true;
+    std::error_code ignored;
+    const std::filesystem::path target(path);
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ignored);
+    if (!bytes.empty() && velmor::formats::WriteFileBytes(path, bytes)) return true;
     std::fprintf(stderr, "velmor_datagen: cannot write %s\n", path.c_str());
     return false;
 }
 
 Bytes Png(const Canvas& c, bool alpha) {
-    return datagen::EncodePng(c.Width(), c.Height(), alpha ? 4 : 3, alpha ? c.Rgba8() : c.Rgb8());
+    return velmor::formats::EncodePng(c.Width(), c.Height(), alpha ? 4 : 3, alpha ? c.Rgba8() : c.Rgb8());
 }
 Bytes Tga(const Canvas& c, bool alpha) {
-    return datagen::EncodeTga(c.Width(), c.Height(), alpha ? 4 : 3, alpha ? c.Rgba8() : c.Rgb8());
+    return velmor::formats::EncodeTga(c.Width(), c.Height(), alpha ? 4 : 3, alpha ? c.Rgba8() : c.Rgb8());
 }
-Bytes Bmp(const Canvas& c) { return datagen::EncodeBmp(c.Width(), c.Height(), c.Rgb8()); }
+Bytes Bmp(const Canvas& c) { return velmor::formats::EncodeBmp(c.Width(), c.Height(), 3, c.Rgb8()); }
 
 // The smoke effect of example_particle: a grey puff rising in a narrow fan
 // and thinning out, alpha-blended. The example feeds it on its own timer.
 bool WriteSmokeEmitter(const std::string& path, const Canvas& puff) {
-    velmor::PmfSettings settings;
+    velmor::formats::PmfSettings settings;
     settings.red = 0.75f;
     settings.green = 0.75f;
     settings.blue = 0.78f;
@@ -51,11 +58,8 @@ bool WriteSmokeEmitter(const std::string& path, const Canvas& puff) {
     settings.emitTime = 20;
     settings.life = 0.7f;
     const Bytes image = Png(puff, true);
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    if (!image.empty() && velmor::WritePmfFile(path.c_str(), settings, &image)) return true;
-    std::fprintf(stderr, "velmor_datagen: cannot write %s\n", path.c_str());
-    return false;
+    const std::optional<Bytes> file = velmor::formats::EncodePmf(settings, &image);
+    return Write(path, image.empty() || !file ? Bytes() : *file);
 }
 
 }  // namespace
@@ -78,7 +82,7 @@ int main(int argc, char** argv) {
 
     const Canvas smoke = datagen::SmokePuff();
     bool ok = true;
-    ok &= Write(data + "font.bmp", datagen::EncodeBmp(sheet.Width, sheet.Height, sheet.rgb));
+    ok &= Write(data + "font.bmp", velmor::formats::EncodeBmp(sheet.Width, sheet.Height, 3, sheet.rgb));
     ok &= Write(data + "font.inf", Bytes(lines.begin(), lines.end()));
     ok &= Write(data + "TileSet/Floor 006.png", Png(datagen::FloorTile(), false));
     ok &= Write(data + "Player/Player PumpGun.tga", Tga(datagen::PlayerBody(), false));
@@ -92,7 +96,7 @@ int main(int argc, char** argv) {
     ok &= WriteSmokeEmitter(data + "Materials/smoke.pmf", smoke);
     // The editor draws its texture additively: the puff on black.
     ok &= Write(root + "/smoke.bmp",
-                datagen::EncodeBmp(smoke.Width(), smoke.Height(), smoke.Rgb8Over({0, 0, 0, 1})));
+                velmor::formats::EncodeBmp(smoke.Width(), smoke.Height(), 3, smoke.Rgb8Over({0, 0, 0, 1})));
     ok &= Write(argv[2], Tga(datagen::Planet(), true));
     return ok ? 0 : 1;
 }

@@ -1,21 +1,6 @@
-#include "text/text_file.h"
+#include "formats/text_file.h"
 
-#include <filesystem>
-#include <system_error>
-
-#include "platform/platform.h"
-
-namespace velmor {
-
-TextFileReader::TextFileReader(const char* name) {
-    if (!name) return;
-    // Read access only: a missing file stays missing, a read-only one is read.
-    const std::string path = platform::NativePath(name);
-    // A folder opens for reading here, then reads as empty: it is no file.
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return;
-    file_.reset(std::fopen(path.c_str(), "rb"));
-}
+namespace velmor::formats {
 
 bool TextFileReader::AtEnd() {
     if (!file_) return true;
@@ -75,4 +60,4 @@ int32_t ReadInteger(std::string_view text) {
     return int32_t(value);
 }
 
-}  // namespace velmor
+}  // namespace velmor::formats

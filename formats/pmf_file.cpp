@@ -1,25 +1,15 @@
-// Reading and writing the .pmf layout. The reader only ever opens the file
-// for reading: a missing file stays missing and a read-only file reads
-// normally. Short files read their missing bytes as 0, and the image length
-// in the file is never trusted for allocation.
-#include "particles/pmf_file.h"
+// Reading and encoding the .pmf layout. Short files read their missing bytes
+// as 0, and the image length in the file is never trusted for allocation.
+#include "formats/pmf_file.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <climits>
 #include <cstring>
-#include <filesystem>
-#include <memory>
-#include <system_error>
 
-#include "platform/platform.h"
+#include "formats/file_access.h"
 
-namespace velmor {
+namespace velmor::formats {
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // Reads from a file where every byte past its end reads as 0.
 class ZeroPaddedReader {
@@ -96,28 +86,13 @@ std::vector<uint8_t> ReadImage(std::FILE* file, int32_t length) {
     return image;
 }
 
-void PutWord(std::vector<uint8_t>& out, uint32_t word) {
-    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(word >> (8 * i)));
-}
-void PutInt(std::vector<uint8_t>& out, int32_t value) { PutWord(out, uint32_t(value)); }
-void PutFloat(std::vector<uint8_t>& out, float value) {
+void PutFloat(Bytes& out, float value) {
     uint32_t word;
     std::memcpy(&word, &value, sizeof word);
-    PutWord(out, word);
+    PutLe32(out, word);
 }
 
 }  // namespace
-
-PmfReadResult ReadPmfFile(const char* path, PmfContents& out) {
-    if (!path) return PmfCannotOpen;
-    const std::string name = platform::NativePath(path);
-    std::error_code error;
-    // A folder opens for reading here but is not a file one can read.
-    if (std::filesystem::is_directory(name, error)) return PmfCannotOpen;
-    File file(std::fopen(name.c_str(), "rb"));
-    if (!file) return PmfCannotOpen;
-    return ReadPmf(file.get(), out);
-}
 
 PmfReadResult ReadPmf(std::FILE* file, PmfContents& out) {
     if (!ReadMagicLine(file)) return std::ferror(file) ? PmfCannotOpen : PmfNotEmitterFile;
@@ -145,26 +120,31 @@ PmfReadResult ReadPmf(std::FILE* file, PmfContents& out) {
     return PmfRead;
 }
 
-bool WritePmfFile(const char* path, const PmfSettings& settings, const std::vector<uint8_t>* image) {
-    if (!path) return false;
-    if (image && image->size() > std::size_t(INT32_MAX)) return false;  // its length would not fit the field
-    std::vector<uint8_t> head = {'p', 'm', 'f', '\r', '\n', 1, 0};
-    PutFloat(head, settings.red);
-    PutFloat(head, settings.green);
-    PutFloat(head, settings.blue);
-    PutFloat(head, settings.zoom);
-    head.push_back(uint8_t(settings.blendMode));
-    PutInt(head, settings.angle);
-    PutInt(head, settings.angleRange);
-    PutFloat(head, settings.speed);
-    PutFloat(head, settings.gravity);
-    PutInt(head, settings.emitTime);
-    PutFloat(head, settings.life);
-    if (image) PutInt(head, int32_t(image->size()));
-
-    if (image) head.insert(head.end(), image->begin(), image->end());
-    // Replaced in one step: a save that fails leaves the previous file whole.
-    return platform::WriteFileAtomically(path, head.data(), head.size());
+PmfReadResult ReadPmfFile(const std::string& path, PmfContents& out) {
+    const UniqueFile file = OpenForReading(path);
+    return file ? ReadPmf(file.get(), out) : PmfCannotOpen;
 }
 
-}  // namespace velmor
+std::optional<Bytes> EncodePmf(const PmfSettings& settings, const std::vector<uint8_t>* image) {
+    if (image && image->size() > std::size_t(INT32_MAX)) return std::nullopt;  // its length would not fit the field
+    Bytes out = {'p', 'm', 'f', '\r', '\n', 1, 0};
+    out.reserve(52 + (image ? image->size() : 0));
+    PutFloat(out, settings.red);
+    PutFloat(out, settings.green);
+    PutFloat(out, settings.blue);
+    PutFloat(out, settings.zoom);
+    out.push_back(uint8_t(settings.blendMode));
+    PutLe32(out, uint32_t(settings.angle));
+    PutLe32(out, uint32_t(settings.angleRange));
+    PutFloat(out, settings.speed);
+    PutFloat(out, settings.gravity);
+    PutLe32(out, uint32_t(settings.emitTime));
+    PutFloat(out, settings.life);
+    if (image) {
+        PutLe32(out, uint32_t(image->size()));
+        out.insert(out.end(), image->begin(), image->end());
+    }
+    return out;
+}
+
+}  // namespace velmor::formats

@@ -1,16 +1,19 @@
-// The material text format: line normalisation, keyword lines and the quoted
-// value fields. A file is a sequence of named blocks:
+// The material text format: line normalisation, keyword lines, the quoted
+// value fields and the float notation. A file is a sequence of named blocks:
 //
 //     glow{
 //         texture "Data\Light\001.png"
 //         color "1","1","0"
 //     }
+//
+// Which block a line belongs to, and what a value means to a sprite, is the
+// engine's Material; this module only reads the text.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace velmor {
+namespace velmor::formats {
 
 class TextFileReader;
 
@@ -34,8 +37,15 @@ MaterialKeyLine ReadKeyLine(TextFileReader& reader);
 // Value n (from 1) of a value text written as "a","b","c"; empty when missing.
 std::string ValueField(std::string_view valueText, int n);
 
-// A float as the C library's atof reads it (in the "C" locale, whatever the
-// process's locale), rounded to single precision; 0 when there is no number.
-float ReadFloat(const std::string& text);
+// A float as the C library's atof reads decimal text in the "C" locale, the
+// same in every process locale and on every system, rounded to single
+// precision: white space skipped (space, tab, line feed, vertical tab, form
+// feed, carriage return), an optional sign, digits with an optional decimal
+// point, an optional exponent; the longest such prefix counts. No number
+// gives 0; a magnitude beyond the float range gives an infinity, one below it
+// zero. Only decimal notation is a number here: "0x10" reads as 0 (the digit
+// before the x), and "inf" or "nan" read as 0, so a material value is never
+// a NaN.
+float ReadFloat(std::string_view text);
 
-}  // namespace velmor
+}  // namespace velmor::formats
