@@ -1,5 +1,6 @@
 /* A C99 host written only against the public header and the shared library:
- * creates every type, opens a window, draws a rectangle, reads it back. */
+ * creates every type, opens a window, draws a rectangle and a sprite loaded
+ * from memory with the header's named constants, reads them back. */
 #include <GL/gl.h>
 #include <stdio.h>
 #include <velmor/velmor.h>
@@ -28,6 +29,29 @@ int main(void) {
         glReadPixels(100, 100, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, outside);
         CHECK(inside[0] > 250 && inside[1] < 5 && inside[2] < 5);
         CHECK(outside[0] < 5 && outside[1] < 5 && outside[2] > 250);
+    }
+    {
+        /* A 2 x 2 true-colour TGA, all pixels green (stored blue, green, red). */
+        static const unsigned char tga[18 + 12] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 24, 0,
+                                                   0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0};
+        Sprite *sprite = velCreateSprite();
+        const SpriteMethods *s = sprite->methods;
+        unsigned char pixel[4];
+        CHECK(s->LoadFromMemory(sprite, tga, sizeof tga, VEL_IMAGE_PNG) == 0); /* the type is handed on */
+        CHECK(s->LoadFromMemory(sprite, tga, sizeof tga, VEL_IMAGE_TGA) == 1);
+        CHECK(s->GetTextureWidth(sprite) == 2);
+        CHECK(s->SetQuality(sprite, VEL_QUALITY_NEAREST) == 0);
+        CHECK(s->SetBlendMode(sprite, VEL_BLEND_ALPHA) == 0);
+        CHECK(s->SetZoom(sprite, 8.0f) == 0);
+        s->Draw(sprite, 200, 100);
+        glReadPixels(207, 107, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        CHECK(pixel[0] < 5 && pixel[1] > 250 && pixel[2] < 5);
+        /* Additive drawing over the red rectangle gives yellow. */
+        CHECK(s->SetBlendMode(sprite, VEL_BLEND_ADDITIVE) == 0);
+        s->Draw(sprite, 12, 22);
+        glReadPixels(15, 25, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        CHECK(pixel[0] > 250 && pixel[1] > 250 && pixel[2] < 5);
+        CHECK(velDeleteSprite(sprite) == 0);
     }
     vel->methods->Flip(vel);
     {

@@ -12,8 +12,6 @@
 #include <GL/gl.h>
 #include <velmor/velmor.h>
 
-#define VK_UP 38
-
 static uint32_t TickCount(void) {
     struct timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -26,20 +24,20 @@ int main(void) {
     vel->methods->SetVSync(vel, 1);
 
     Sprite *floor = velCreateSprite();
-    floor->methods->LoadFromFile(floor, "Data\\TileSet\\Floor 006.png", 0, 1);
+    floor->methods->LoadFromFile(floor, "Data\\TileSet\\Floor 006.png", VEL_BLEND_ALPHA, 1);
     floor->methods->SetFrameSize(floor, 1056, 768); /* the tile repeats over the whole frame */
 
     Sprite *body = velCreateSprite();
-    body->methods->LoadFromFile(body, "Data\\Player\\Player PumpGun.tga", 0, 1);
+    body->methods->LoadFromFile(body, "Data\\Player\\Player PumpGun.tga", VEL_BLEND_ALPHA, 1);
     body->methods->SetMaskColor(body, 0, 0, 0, 0);
 
     Sprite *legs = velCreateSprite();
-    legs->methods->LoadFromFile(legs, "Data\\Player\\anim.tga", 0, 1);
+    legs->methods->LoadFromFile(legs, "Data\\Player\\anim.tga", VEL_BLEND_ALPHA, 1);
     legs->methods->SetMaskColor(legs, 0, 0, 0, 0);
     legs->methods->SetFrameSize(legs, 96, 96);
 
     ParticleEmitter *fire = velCreateParticleEmitter();
-    fire->methods->Setup(fire, "Data\\Particle\\Fire 002.png", 1, 1.0f, 1, 200, 200, 0, 360, 1.0f, 0.0f, 10.0f, 1.0f);
+    fire->methods->Setup(fire, "Data\\Particle\\Fire 002.png", 1, 1.0f, VEL_BLEND_ADDITIVE, 200, 200, 0, 360, 1.0f, 0.0f, 10.0f, 1.0f);
 
     const int px = 512 - body->methods->GetWidth(body) / 2;
     const int py = 384 - body->methods->GetHeight(body) / 2;
@@ -64,7 +62,7 @@ int main(void) {
         fire->methods->EmitTimed(fire);
         fire->methods->UpdateAndDraw(fire);
 
-        if (vel->methods->KeyDown(vel, VK_UP)) {
+        if (vel->methods->KeyDown(vel, VEL_KEY_UP)) {
             const uint32_t now = TickCount();
             if (now > lastTick + 80) {
                 lastTick = now;

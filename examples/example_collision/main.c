@@ -11,10 +11,10 @@ int main(void) {
     vel->methods->SetVSync(vel, 1);
 
     Sprite *pointer = velCreateSprite();
-    pointer->methods->LoadFromFile(pointer, "Data\\HUD\\Take.tga", 0, 0);
+    pointer->methods->LoadFromFile(pointer, "Data\\HUD\\Take.tga", VEL_BLEND_ALPHA, 0);
     pointer->methods->SetZoom(pointer, 0.5f);
     Sprite *level = velCreateSprite();
-    level->methods->LoadFromFile(level, "Data\\lvl.tga", 0, 1);
+    level->methods->LoadFromFile(level, "Data\\lvl.tga", VEL_BLEND_ALPHA, 1);
 
     do {
         vel->methods->ClearScreen(vel);

@@ -14,7 +14,7 @@ int main(void) {
     vel->methods->CreateScreenTexture(vel);
 
     Sprite *ocean = velCreateSprite();
-    ocean->methods->LoadFromFile(ocean, "Data\\ocean.tga", 0, 1);
+    ocean->methods->LoadFromFile(ocean, "Data\\ocean.tga", VEL_BLEND_ALPHA, 1);
     Font *font = velCreateFont(vel);
     font->methods->LoadFont(font, "Arial", 25, 0, 0, 0);
     int passes = 0;
@@ -26,7 +26,7 @@ int main(void) {
         char text[16];
         snprintf(text, sizeof text, "%d", passes);
         vel->methods->DrawText(vel, text, 10, 738, 1.0f, 1.0f, 1.0f, (int32_t)font->methods->GetListBase(font));
-        if (vel->methods->MouseHit(vel, 1)) passes = (passes + 1) % 5;
+        if (vel->methods->MouseHit(vel, VEL_MOUSE_LEFT)) passes = (passes + 1) % 5;
         vel->methods->Flip(vel);
     } while (!vel->methods->ProcessMessage(vel));
 

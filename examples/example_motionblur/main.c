@@ -14,7 +14,7 @@ int main(void) {
     vel->methods->CreateScreenTexture(vel);
 
     Sprite *ocean = velCreateSprite();
-    ocean->methods->LoadFromFile(ocean, "Data\\ocean.tga", 0, 1);
+    ocean->methods->LoadFromFile(ocean, "Data\\ocean.tga", VEL_BLEND_ALPHA, 1);
     ocean->methods->SetZoom(ocean, 0.75f);
     Font *font = velCreateFont(vel);
     font->methods->LoadFont(font, "Arial", 25, 0, 0, 0);
@@ -28,7 +28,7 @@ int main(void) {
         char text[16];
         snprintf(text, sizeof text, "%.1f", level / 10.0);
         vel->methods->DrawText(vel, text, 20, 738, 1.0f, 1.0f, 1.0f, (int32_t)font->methods->GetListBase(font));
-        if (vel->methods->MouseHit(vel, 1)) level = (level + 1) % 10;
+        if (vel->methods->MouseHit(vel, VEL_MOUSE_LEFT)) level = (level + 1) % 10;
         vel->methods->Flip(vel);
     } while (!vel->methods->ProcessMessage(vel));
 

@@ -20,7 +20,7 @@ int main(void) {
     vel->methods->SetVSync(vel, 1);
 
     ParticleEmitter *fire = velCreateParticleEmitter();
-    fire->methods->Setup(fire, "Data\\Particle\\Fire 002.png", 1, 1.0f, 1, 200, 200, 0, 360, 1.0f, 0.0f, 10.0f, 1.0f);
+    fire->methods->Setup(fire, "Data\\Particle\\Fire 002.png", 1, 1.0f, VEL_BLEND_ADDITIVE, 200, 200, 0, 360, 1.0f, 0.0f, 10.0f, 1.0f);
     ParticleEmitter *smoke = velCreateParticleEmitter();
     smoke->methods->LoadFromFile(smoke, "Data\\Materials\\smoke.pmf");
     smoke->methods->SetPositionX(smoke, 400);

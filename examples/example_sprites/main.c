@@ -19,16 +19,16 @@ int main(void) {
     vel->methods->SetVSync(vel, 1);
 
     Sprite *pointer = velCreateSprite();
-    pointer->methods->LoadFromFile(pointer, "Data\\HUD\\Take.tga", 0, 1);
+    pointer->methods->LoadFromFile(pointer, "Data\\HUD\\Take.tga", VEL_BLEND_ALPHA, 1);
 
     Sprite *building = velCreateSprite();
-    building->methods->LoadFromFile(building, "Data\\building.bmp", 0, 0);
+    building->methods->LoadFromFile(building, "Data\\building.bmp", VEL_BLEND_ALPHA, 0);
     building->methods->SetFrameSize(building, 204, 240);
     building->methods->SetMaskColor(building, 255, 255, 255, 0); /* white disappears */
     building->methods->SetMaskColor(building, 0, 0, 0, 100);     /* black becomes a soft shadow */
 
     Sprite *light = velCreateSprite();
-    light->methods->LoadFromFile(light, "Data\\Light\\001.png", 1, 1);
+    light->methods->LoadFromFile(light, "Data\\Light\\001.png", VEL_BLEND_ADDITIVE, 1);
     light->methods->SetAlpha(light, 0.8f);
 
     Sprite *picture = velCreateSprite();

@@ -204,8 +204,103 @@ VELMOR_API int32_t velDeteleFont(Font *font);
 VELMOR_API BitmapFont *velCreateBitmapFont(void);
 VELMOR_API int32_t velDeleteBitmapFont(BitmapFont *font);
 
-/* DevIL's image type for TGA, as LoadFromMemory takes it. */
-#define VEL_IMAGE_TGA 0x042D
+/*
+ * Constants of the interface. Macros only: they add nothing to the library's
+ * exports, and any value may still be passed as a plain number.
+ */
+
+/* Virtual-key codes for KeyHit and KeyDown (Windows' numbering). Digits and
+ * letters are their ASCII codes: VEL_KEY_0 is '0', VEL_KEY_A is 'A'. */
+#define VEL_KEY_BACK     8  /* Backspace */
+#define VEL_KEY_TAB      9
+#define VEL_KEY_RETURN   13
+#define VEL_KEY_SHIFT    16 /* either Shift key */
+#define VEL_KEY_CONTROL  17 /* either Ctrl key */
+#define VEL_KEY_MENU     18 /* either Alt key */
+#define VEL_KEY_ESCAPE   27
+#define VEL_KEY_SPACE    32
+#define VEL_KEY_PRIOR    33 /* Page Up */
+#define VEL_KEY_NEXT     34 /* Page Down */
+#define VEL_KEY_END      35
+#define VEL_KEY_HOME     36
+#define VEL_KEY_LEFT     37
+#define VEL_KEY_UP       38
+#define VEL_KEY_RIGHT    39
+#define VEL_KEY_DOWN     40
+#define VEL_KEY_INSERT   45
+#define VEL_KEY_DELETE   46
+#define VEL_KEY_0 48
+#define VEL_KEY_1 49
+#define VEL_KEY_2 50
+#define VEL_KEY_3 51
+#define VEL_KEY_4 52
+#define VEL_KEY_5 53
+#define VEL_KEY_6 54
+#define VEL_KEY_7 55
+#define VEL_KEY_8 56
+#define VEL_KEY_9 57
+#define VEL_KEY_A 65
+#define VEL_KEY_B 66
+#define VEL_KEY_C 67
+#define VEL_KEY_D 68
+#define VEL_KEY_E 69
+#define VEL_KEY_F 70
+#define VEL_KEY_G 71
+#define VEL_KEY_H 72
+#define VEL_KEY_I 73
+#define VEL_KEY_J 74
+#define VEL_KEY_K 75
+#define VEL_KEY_L 76
+#define VEL_KEY_M 77
+#define VEL_KEY_N 78
+#define VEL_KEY_O 79
+#define VEL_KEY_P 80
+#define VEL_KEY_Q 81
+#define VEL_KEY_R 82
+#define VEL_KEY_S 83
+#define VEL_KEY_T 84
+#define VEL_KEY_U 85
+#define VEL_KEY_V 86
+#define VEL_KEY_W 87
+#define VEL_KEY_X 88
+#define VEL_KEY_Y 89
+#define VEL_KEY_Z 90
+#define VEL_KEY_F1  112
+#define VEL_KEY_F2  113
+#define VEL_KEY_F3  114
+#define VEL_KEY_F4  115
+#define VEL_KEY_F5  116
+#define VEL_KEY_F6  117
+#define VEL_KEY_F7  118
+#define VEL_KEY_F8  119
+#define VEL_KEY_F9  120
+#define VEL_KEY_F10 121
+#define VEL_KEY_F11 122
+#define VEL_KEY_F12 123
+
+/* Button numbers for MouseHit and MouseDown. They are the engine's own
+ * numbers, not virtual-key codes; any other number is never down. */
+#define VEL_MOUSE_LEFT   1
+#define VEL_MOUSE_RIGHT  2
+#define VEL_MOUSE_MIDDLE 3
+
+/* Blend modes of sprites, emitters and material files: 1 draws additively;
+ * every other value blends by alpha. */
+#define VEL_BLEND_ALPHA    0
+#define VEL_BLEND_ADDITIVE 1
+
+/* Texture filters for SetQuality and material files: 1 filters linearly;
+ * every other value (2 included) samples the nearest texel. */
+#define VEL_QUALITY_NEAREST 0
+#define VEL_QUALITY_LINEAR  1
+
+/* Image types for Sprite's LoadFromMemory: DevIL's type ids, handed on
+ * unchanged. VEL_IMAGE_UNKNOWN lets the decoder recognise PNG, TGA and BMP
+ * from the content. */
+#define VEL_IMAGE_UNKNOWN 0x0000
+#define VEL_IMAGE_BMP     0x0420
+#define VEL_IMAGE_PNG     0x042A
+#define VEL_IMAGE_TGA     0x042D
 
 #ifdef __cplusplus
 }
