@@ -4,24 +4,9 @@
  * from a system font and from a bitmap font. It reads the generated "Data"
  * folder below the current directory; whatever is missing is simply not drawn.
  * Written in plain C against the public header only. */
-#include <stdio.h>
-#include <string.h>
 #include <velmor/velmor.h>
 
-/* The bitmap font's advances: one integer per line, low byte kept. */
-static void ReadAdvances(const char *path, int8_t advances[256]) {
-    FILE *file = fopen(path, "rb");
-    char line[64];
-    int index = 0;
-    memset(advances, 0, 256);
-    if (!file) return;
-    while (index < 256 && fgets(line, sizeof line, file)) {
-        int value = 0;
-        if (sscanf(line, "%d", &value) == 1) advances[index] = (int8_t)(value & 0xFF);
-        ++index;
-    }
-    fclose(file);
-}
+#include "font_inf.h"
 
 int main(void) {
     Vel *vel = velCreateVel();
@@ -41,28 +26,28 @@ int main(void) {
     v->SetVSync(vel, 1);
 
     floor = velCreateSprite();
-    floor->methods->LoadFromFile(floor, "Data\\TileSet\\Floor 006.png", 0, 1);
+    floor->methods->LoadFromFile(floor, "Data\\TileSet\\Floor 006.png", VEL_BLEND_ALPHA, 1);
     floor->methods->SetFrameSize(floor, 1024, 160);
 
     building = velCreateSprite();
-    building->methods->LoadFromFile(building, "Data\\building.bmp", 0, 0);
+    building->methods->LoadFromFile(building, "Data\\building.bmp", VEL_BLEND_ALPHA, 0);
     building->methods->SetMaskColor(building, 255, 255, 255, 0);
     building->methods->SetMaskColor(building, 0, 0, 0, 100);
     building->methods->SetColor(building, 1.0f, 0.8f, 0.6f);
     building->methods->SetZoom(building, 0.8f);
 
     light = velCreateSprite();
-    light->methods->LoadFromFile(light, "Data\\Light\\001.png", 1, 1);
+    light->methods->LoadFromFile(light, "Data\\Light\\001.png", VEL_BLEND_ADDITIVE, 1);
     light->methods->SetAlpha(light, 0.8f);
 
     legs = velCreateSprite();
-    legs->methods->LoadFromFile(legs, "Data\\Player\\anim.tga", 0, 1);
+    legs->methods->LoadFromFile(legs, "Data\\Player\\anim.tga", VEL_BLEND_ALPHA, 1);
     legs->methods->SetMaskColor(legs, 0, 0, 0, 0);
     legs->methods->SetFrameSize(legs, 96, 96);
     legs->methods->SetZoom(legs, 1.5f);
 
     fire = velCreateParticleEmitter();
-    fire->methods->Setup(fire, "Data\\Particle\\Fire 002.png", 1, 1.0f, 1, 760, 200, 90, 40, 1.6f, 0.0f, 10.0f, 1.0f);
+    fire->methods->Setup(fire, "Data\\Particle\\Fire 002.png", 1, 1.0f, VEL_BLEND_ADDITIVE, 760, 200, 90, 40, 1.6f, 0.0f, 10.0f, 1.0f);
     smoke = velCreateParticleEmitter();
     smoke->methods->LoadFromFile(smoke, "Data\\Materials\\smoke.pmf");
     smoke->methods->SetPositionX(smoke, 880);
@@ -70,7 +55,7 @@ int main(void) {
 
     font = velCreateFont(vel);
     font->methods->LoadFont(font, "Arial", 25, 0, 0, 0);
-    ReadAdvances("Data/font.inf", advances);
+    ReadFontInf("Data\\font.inf", advances);
     bitmapFont = velCreateBitmapFont();
     bitmapFont->methods->Load(bitmapFont, "Data\\font.bmp", 28, 32, advances, 255, 0, 255, 1.0f, 1.0f);
 
