@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layering check judged on small trees of its own: it passes a tree whose
 # includes go down or sideways, and fails, naming the line, for an include of
-# a higher layer and for a folder that has no layer.
+# a higher layer, for a folder that has no layer, and for a formats file that
+# includes anything but the standard library and its own headers.
 #   tests/check_layers_test.sh <path of tools/check_layers.sh>
 set -uo pipefail
 check="$1"
@@ -23,6 +24,8 @@ make_tree() {
     printf '#include "text/font.h"\n' >"$tree/engine/context/drawing.cpp"
     printf '#include "context/vel.h"\n' >"$tree/engine/api/exports.cpp"
     printf '#include "context/vel.h"\n' >"$tree/engine/include/velmor/velmor.h"
+    mkdir -p "$tree/formats"
+    printf '#include "formats/pmf_file.h"\n\n#include <cstdio>\n#include <string_view>\n' >"$tree/formats/pmf_file.cpp"
 }
 
 # expect <name> <tree> <exit status> [text the output must hold]
@@ -57,6 +60,14 @@ make_tree "$scratch/unlisted"
 mkdir -p "$scratch/unlisted/engine/audio"
 printf '#include "core/library.h"\n' >"$scratch/unlisted/engine/audio/mixer.cpp"
 expect "a folder without a layer fails" "$scratch/unlisted" 1 'folder engine/audio has no layer'
+
+make_tree "$scratch/formats"
+printf '#include "formats/text_file.h"\n#include <unistd.h>\n' >"$scratch/formats/formats/text_file.cpp"
+printf '#include <GL/gl.h>\n#include "platform/platform.h"\n#include "formats/../engine/core/library.h"\n' >"$scratch/formats/formats/writer.h"
+expect "formats including an OS header fails" "$scratch/formats" 1 'formats/text_file.cpp:2: formats includes <unistd.h>'
+expect "formats including GL fails" "$scratch/formats" 1 'formats/writer.h:1: formats includes <GL/gl.h>'
+expect "formats including the engine fails" "$scratch/formats" 1 'formats/writer.h:2: formats includes "platform/platform.h"'
+expect "formats leaving its folder fails" "$scratch/formats" 1 'formats/writer.h:3:'
 
 if ((failures > 0)); then
     echo "$failures case(s) failed"

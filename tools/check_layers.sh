@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks the include rules of the engine's source tree and lists every
-# offending line; exits 1 when there is one, 0 when there is none.
+# Checks the include rules of the engine's source tree and of the formats
+# library, and lists every offending line; exits 1 when there is one, 0 when
+# there is none.
 #   tools/check_layers.sh [repository root]
 #
 # Rule "layers": engine folders are layered one way,
@@ -9,6 +10,13 @@
 # above its own. Every engine folder must have a layer in the table below, so
 # that a new folder cannot slip past the check. The public header
 # (engine/include) is below them all.
+#
+# Rule "formats": the formats library (formats/) stands beside the layers on
+# the C and C++ standard libraries alone, so that the engine, the editor, the
+# tools and the tests can all use it on every platform. Its quoted includes
+# name its own headers ("formats/..."), and its angle-bracket includes are
+# standard headers, whose names hold no "." or "/" (<cstdio>, <vector>):
+# <unistd.h>, <GL/gl.h>, <png.h> or "platform/platform.h" fail.
 #
 # Each rule is one function that adds lines to `offences`; to add a rule,
 # write its function and call it with the others at the end.
@@ -82,11 +90,36 @@ check_layers() {
     done < <(engine_files)
 }
 
+check_formats() {
+    local file relative line number included quoted angle
+    quoted='^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)"'
+    angle='^[[:space:]]*#[[:space:]]*include[[:space:]]*<([^>]+)>'
+    for file in "$root"/formats/**/*.{h,hpp,c,cpp}; do
+        relative="${file#"$root"/}"
+        number=0
+        while IFS= read -r line || [[ -n "$line" ]]; do
+            number=$((number + 1))
+            if [[ "$line" =~ $quoted ]]; then
+                included="${BASH_REMATCH[1]}"
+                if [[ "$included" != formats/* || "$included" == *..* ]]; then
+                    offences+=("$relative:$number: formats includes \"$included\", which is not one of its own headers")
+                fi
+            elif [[ "$line" =~ $angle ]]; then
+                included="${BASH_REMATCH[1]}"
+                if [[ "$included" == *[./]* ]]; then
+                    offences+=("$relative:$number: formats includes <$included>, which is not a standard C++ header")
+                fi
+            fi
+        done <"$file"
+    done
+}
+
 check_layers
+check_formats
 
 if ((${#offences[@]} > 0)); then
     printf '%s\n' "${offences[@]}"
     echo "check_layers: ${#offences[@]} offence(s)" >&2
     exit 1
 fi
-echo "check_layers: engine includes follow the layers"
+echo "check_layers: engine includes follow the layers, formats includes only the standard library"
