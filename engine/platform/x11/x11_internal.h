@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/cp1252.h"
 #include "platform/platform.h"
 
 namespace velmor::platform {
@@ -152,9 +153,11 @@ void ResetError();
 int LastError();
 
 // Windows-1252, the single-byte code page of the engine's texts: the code
-// point of one byte, and a whole text as UTF-8.
-char32_t Cp1252CodePoint(unsigned char byte);
-std::string Cp1252ToUtf8(const char* text);
+// point of one byte (font characters are looked up by it), and a whole text
+// as UTF-8 (window titles and message boxes go to the X server so). The table
+// is the formats library's.
+using formats::Cp1252CodePoint;
+using formats::Cp1252ToUtf8;
 
 }  // namespace x11
 }  // namespace velmor::platform
