@@ -285,6 +285,7 @@ TEST_F(EditorOpenTest, TextureTravelsInAPrivateCopyAwayFromTheFile) {
     EXPECT_EQ(copy.parent_path(), temp.Path());
     EXPECT_EQ(temp.Entries().size(), 1u);
     EXPECT_EQ(ReadBytes(copy), opened);
+    EXPECT_EQ(fs::status(copy).permissions(), fs::perms::owner_read | fs::perms::owner_write) << "private to the user";
     EXPECT_EQ(window->Session().TexturePath(), copy.string());
     // Nothing was written next to the opened file.
     EXPECT_EQ(files.Entries(), (std::vector<std::string>{"effect.pmf", "puff.bmp"}));
