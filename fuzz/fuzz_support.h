@@ -2,7 +2,6 @@
 // stream or as a file for readers that take one.
 #pragma once
 
-#include <IL/il.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "api/library_start.h"
+#include "image/image_decoder.h"
 
 namespace velmor::fuzz {
 
@@ -19,20 +19,12 @@ inline void Require(bool condition) {
     if (!condition) __builtin_trap();
 }
 
-// What the shared library does when it is loaded: heap accounting, DevIL.
+// What the shared library does when it is loaded.
 inline void StartLibrary() { LibraryAttach(); }
 
-// Traps unless every DevIL image made since the last call has been deleted:
-// DevIL hands out the lowest free image name, so a name that keeps growing
-// means images pile up in its table.
-inline void RequireNoImageLeft() {
-    static ILuint first = 0;
-    ILuint name = 0;
-    ilGenImages(1, &name);
-    ilDeleteImages(1, &name);
-    if (first == 0) first = name;
-    Require(name == first);
-}
+// Traps unless every picture decoded since start-up has been given back to
+// the decoder (for DevIL: no image piles up in its table).
+inline void RequireNoImageLeft() { Require(decoder::HoldsNoPicture()); }
 
 // The input as a read-only stream; an empty input reads as an empty file.
 inline std::FILE* OpenInput(const uint8_t* data, size_t size) {

@@ -1,16 +1,16 @@
 // The image path from memory, as LoadFromMemory and the .pmf reader take it:
-// DevIL recognises the type from the content, the engine converts whatever
-// arrives to one of its four byte layouts, and the decoded size goes through
-// the power-of-two rounding that resampling uses. The first eight bytes are
-// also read as a side pair, so the rounding sees the whole int32 range.
-#include <IL/il.h>
+// the build's decoder (DevIL or stb_image) recognises the type from the
+// content, the engine converts whatever arrives to one of its four byte
+// layouts, and the decoded size goes through the power-of-two rounding that
+// resampling uses. The first eight bytes are also read as a side pair, so the
+// rounding sees the whole int32 range.
 #include <sanitizer/asan_interface.h>
 
 #include <cstring>
 
 #include "fuzz_support.h"
 #include "image/image_decoding.h"
-#include "image/image_screening.h"
+#include "image/image_types.h"
 #include "image/power_of_two.h"
 
 namespace {
@@ -55,11 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Pictures past 2048 x 2048 decode for up to a second each, which would
     // starve the search; the tests cover the screening of large ones.
     constexpr uint64_t FuzzMaxPixels = uint64_t(2048) * 2048;
-    const ILenum type = size ? ilDetermineTypeL(data, ILuint(size)) : IL_TYPE_UNKNOWN;
-    if (!velmor::MayDecode(type, data, size, size, FuzzMaxPixels)) return 0;
     {
         velmor::DecodedImage image;
-        if (image.LoadMemory(data, uint32_t(size), IL_TYPE_UNKNOWN)) CheckDecoded(image);
+        if (image.LoadMemory(data, uint32_t(size), velmor::image_type::Unknown, FuzzMaxPixels)) CheckDecoded(image);
     }
     velmor::fuzz::RequireNoImageLeft();
     return 0;

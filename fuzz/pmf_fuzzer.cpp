@@ -1,15 +1,13 @@
 // The .pmf reader as ParticleEmitter::LoadFromFile uses it: the settings, the
 // embedded image decoded from memory. Whatever the reader accepts must encode
 // back to bytes that read as the same contents.
-#include <IL/il.h>
-
 #include <cstring>
 #include <optional>
 
 #include "formats/pmf_file.h"
 #include "fuzz_support.h"
 #include "image/image_decoding.h"
-#include "image/image_screening.h"
+#include "image/image_types.h"
 
 namespace {
 
@@ -48,12 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // As in the image target: large pictures would starve the search.
     constexpr uint64_t FuzzMaxPixels = uint64_t(2048) * 2048;
-    const std::vector<uint8_t>& embedded = contents.image;
-    if (!embedded.empty() &&
-        velmor::MayDecode(ilDetermineTypeL(embedded.data(), ILuint(embedded.size())), embedded.data(), embedded.size(),
-                          embedded.size(), FuzzMaxPixels)) {
+    if (!contents.image.empty()) {
         velmor::DecodedImage image;
-        image.LoadMemory(contents.image.data(), uint32_t(contents.image.size()), IL_TYPE_UNKNOWN);
+        image.LoadMemory(contents.image.data(), uint32_t(contents.image.size()), velmor::image_type::Unknown,
+                         FuzzMaxPixels);
     }
     velmor::fuzz::RequireNoImageLeft();
 

@@ -2,7 +2,6 @@
 // file at all: .pmf emitter files, material text, bitmap-font advance tables
 // (.inf) and images. One table per kind of file; docs/bad_input.md lists the
 // same rows with the results pinned here.
-#include <IL/il.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -20,6 +19,7 @@
 #include "text/font_description.h"
 #include "material/material.h"
 #include "material/material_list.h"
+#include "image/image_types.h"
 
 namespace velmor::test {
 namespace {
@@ -336,7 +336,7 @@ TEST_F(BadInputTest, Images) {
             // The same bytes from memory, the type recognised from the content.
             const Bytes bytes = ReadFileBytes(c.path);
             TestSprite m;
-            EXPECT_EQ(m.m.LoadFromMemory(m, bytes.data(), uint32_t(bytes.size()), IL_TYPE_UNKNOWN), c.result);
+            EXPECT_EQ(m.m.LoadFromMemory(m, bytes.data(), uint32_t(bytes.size()), image_type::Unknown), c.result);
         }
     }
     ExpectUntouched(Missing("missing.png"), nullptr);

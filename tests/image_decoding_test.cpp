@@ -2,13 +2,13 @@
 // upload formats, whatever the file's own row order and pixel layout.
 #include <GL/gl.h>
 #include <GL/glext.h>
-#include <IL/il.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "support/image_files.h"
 #include "image/image_decoding.h"
+#include "image/image_types.h"
 
 namespace velmor::test {
 namespace {
@@ -55,7 +55,7 @@ TEST(ImageDecodingTest, EveryFixtureFormatArrivesBottomRowFirstWithItsChannels) 
         ExpectPicture(fromFile, c);
 
         DecodedImage fromMemory;
-        ASSERT_TRUE(fromMemory.LoadMemory(c.bytes.data(), uint32_t(c.bytes.size()), IL_TYPE_UNKNOWN));
+        ASSERT_TRUE(fromMemory.LoadMemory(c.bytes.data(), uint32_t(c.bytes.size()), image_type::Unknown));
         ExpectPicture(fromMemory, c);
     }
 }
@@ -63,8 +63,9 @@ TEST(ImageDecodingTest, EveryFixtureFormatArrivesBottomRowFirstWithItsChannels) 
 TEST(ImageDecodingTest, MemoryWithAnExplicitTypeAndFileNamesWithBackslashes) {
     const Bytes tga = EncodeTga(W, H, Picture, 32, TgaOrigin::TopLeft);
     DecodedImage image;
-    ASSERT_TRUE(image.LoadMemory(tga.data(), uint32_t(tga.size()), IL_TGA));
-    EXPECT_EQ(image.SourceFormat(), uint32_t(GL_BGRA));
+    ASSERT_TRUE(image.LoadMemory(tga.data(), uint32_t(tga.size()), image_type::Tga));
+    // DevIL keeps the file's BGRA order; stb_image gives RGBA.
+    EXPECT_EQ(image.SourceFormat(), uint32_t(BuiltImageDecoder() == ImageDecoder::Stb ? GL_RGBA : GL_BGRA));
     EXPECT_EQ(PixelAt(image, 0, 0), BottomLeft);
 
     const FixtureFile file("picture.bmp", EncodeBmp(W, H, Picture, 24));
@@ -89,9 +90,9 @@ TEST(ImageDecodingTest, UndecodableInputFailsAndLeavesNothingReadable) {
         {"missing file", [](DecodedImage& i, const FixtureFile& f, const Bytes&) { return i.LoadFile((f.Path() + ".gone").c_str()); }},
         {"garbage file", [](DecodedImage& i, const FixtureFile& f, const Bytes&) { return i.LoadFile(f.c_str()); }},
         {"null name", [](DecodedImage& i, const FixtureFile&, const Bytes&) { return i.LoadFile(nullptr); }},
-        {"garbage memory", [](DecodedImage& i, const FixtureFile&, const Bytes& b) { return i.LoadMemory(b.data(), uint32_t(b.size()), IL_TYPE_UNKNOWN); }},
-        {"null memory", [](DecodedImage& i, const FixtureFile&, const Bytes&) { return i.LoadMemory(nullptr, 100, IL_PNG); }},
-        {"empty memory", [](DecodedImage& i, const FixtureFile&, const Bytes& b) { return i.LoadMemory(b.data(), 0, IL_PNG); }},
+        {"garbage memory", [](DecodedImage& i, const FixtureFile&, const Bytes& b) { return i.LoadMemory(b.data(), uint32_t(b.size()), image_type::Unknown); }},
+        {"null memory", [](DecodedImage& i, const FixtureFile&, const Bytes&) { return i.LoadMemory(nullptr, 100, image_type::Png); }},
+        {"empty memory", [](DecodedImage& i, const FixtureFile&, const Bytes& b) { return i.LoadMemory(b.data(), 0, image_type::Png); }},
     };
     for (const auto& failure : failures) {
         SCOPED_TRACE(failure.name);

@@ -4,7 +4,6 @@
 // returns. The byte strings below are files that crashed or hung DevIL under
 // the fuzzer; the decoder must refuse each of them quickly, from memory and
 // from a file, while ordinary pictures keep loading.
-#include <IL/il.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -13,6 +12,7 @@
 #include "support/image_files.h"
 #include "image/image_decoding.h"
 #include "image/image_screening.h"
+#include "image/image_types.h"
 
 namespace velmor::test {
 namespace {
@@ -79,7 +79,7 @@ TEST(ImageScreeningTest, FilesThatCrashedOrHungTheDecoderAreRefused) {
     for (const HostileFile& hostile : HostileFiles()) {
         SCOPED_TRACE(hostile.what);
         DecodedImage fromMemory;
-        EXPECT_FALSE(fromMemory.LoadMemory(hostile.bytes.data(), uint32_t(hostile.bytes.size()), IL_TYPE_UNKNOWN));
+        EXPECT_FALSE(fromMemory.LoadMemory(hostile.bytes.data(), uint32_t(hostile.bytes.size()), image_type::Unknown));
         EXPECT_EQ(fromMemory.Pixels(), nullptr);
         const FixtureFile file(hostile.fileName, hostile.bytes);
         DecodedImage fromFile;
@@ -88,7 +88,7 @@ TEST(ImageScreeningTest, FilesThatCrashedOrHungTheDecoderAreRefused) {
     // A type named by the caller is screened the same way.
     const Bytes tga = HostileFiles()[0].bytes;
     DecodedImage named;
-    EXPECT_FALSE(named.LoadMemory(tga.data(), uint32_t(tga.size()), IL_TGA));
+    EXPECT_FALSE(named.LoadMemory(tga.data(), uint32_t(tga.size()), image_type::Tga));
 }
 
 Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
@@ -150,55 +150,55 @@ TEST(ImageScreeningTest, PixelLimitIsReadFromEachFormatsHeader) {
         Bytes head;
         bool allowed;
     } cases[] = {
-        {"TGA at the limit", IL_TGA, TgaHeader(16384, 16384), true},
-        {"TGA one row over", IL_TGA, TgaHeader(16384, 16385), false},
-        {"TGA largest", IL_TGA, TgaHeader(65535, 65535), false},
-        {"TGA long and thin", IL_TGA, TgaHeader(65535, 4096), true},
-        {"TGA colour map of 24-bit entries", IL_TGA, TgaHeader(8, 8, 1, 1, 24, 8), true},
-        {"TGA colour map of 15-bit entries, RLE, 16-bit indices", IL_TGA, TgaHeader(8, 8, 1, 9, 15, 16), true},
-        {"TGA colour map of 8-bit entries", IL_TGA, TgaHeader(8, 8, 1, 1, 8, 8), false},
-        {"TGA colour map with 24-bit indices", IL_TGA, TgaHeader(8, 8, 1, 1, 24, 24), false},
-        {"TGA colour-mapped type without a map", IL_TGA, TgaHeader(8, 8, 0, 1, 24, 8), false},
-        {"TGA map type 2", IL_TGA, TgaHeader(8, 8, 2, 2, 0), false},
-        {"TGA map of 32767 entries", IL_TGA, [] { Bytes h = TgaHeader(8, 8, 1, 1, 24, 16); h[5] = 0xff, h[6] = 0x7f; return h; }(), true},
-        {"TGA map of 65280 entries", IL_TGA, [] { Bytes h = TgaHeader(8, 8, 1, 1, 32, 8); h[6] = 0xff; return h; }(), false},
-        {"TGA map starting at entry 32760 with 8 entries", IL_TGA,
+        {"TGA at the limit", image_type::Tga, TgaHeader(16384, 16384), true},
+        {"TGA one row over", image_type::Tga, TgaHeader(16384, 16385), false},
+        {"TGA largest", image_type::Tga, TgaHeader(65535, 65535), false},
+        {"TGA long and thin", image_type::Tga, TgaHeader(65535, 4096), true},
+        {"TGA colour map of 24-bit entries", image_type::Tga, TgaHeader(8, 8, 1, 1, 24, 8), true},
+        {"TGA colour map of 15-bit entries, RLE, 16-bit indices", image_type::Tga, TgaHeader(8, 8, 1, 9, 15, 16), true},
+        {"TGA colour map of 8-bit entries", image_type::Tga, TgaHeader(8, 8, 1, 1, 8, 8), false},
+        {"TGA colour map with 24-bit indices", image_type::Tga, TgaHeader(8, 8, 1, 1, 24, 24), false},
+        {"TGA colour-mapped type without a map", image_type::Tga, TgaHeader(8, 8, 0, 1, 24, 8), false},
+        {"TGA map type 2", image_type::Tga, TgaHeader(8, 8, 2, 2, 0), false},
+        {"TGA map of 32767 entries", image_type::Tga, [] { Bytes h = TgaHeader(8, 8, 1, 1, 24, 16); h[5] = 0xff, h[6] = 0x7f; return h; }(), true},
+        {"TGA map of 65280 entries", image_type::Tga, [] { Bytes h = TgaHeader(8, 8, 1, 1, 32, 8); h[6] = 0xff; return h; }(), false},
+        {"TGA map starting at entry 32760 with 8 entries", image_type::Tga,
          [] { Bytes h = TgaHeader(8, 8, 1, 1, 24, 8); h[3] = 0xf8, h[4] = 0x7f, h[5] = 8; return h; }(), false},
-        {"TGA true colour without a map ignores entry bits", IL_TGA, TgaHeader(8, 8, 0, 2, 0), true},
-        {"TGA header cut short", IL_TGA, Bytes(10, 0), false},
-        {"BMP at the limit, top-down", IL_BMP, BmpHeader(40, 16384, -16384), true},
-        {"BMP one row over", IL_BMP, BmpHeader(40, 16384, 16385), false},
-        {"BMP height INT_MIN", IL_BMP, BmpHeader(40, 1, INT_MIN), false},
-        {"BMP v5 header, huge", IL_BMP, BmpHeader(124, 100000, 100000), false},
-        {"BMP width -1: DevIL falls back to the old header's 16-bit sizes", IL_BMP, BmpHeader(40, -1, 0x180001), false},
-        {"BMP OS/2 header", IL_BMP, BmpHeader(12, 640, 480), true},
-        {"BMP OS/2 header, huge", IL_BMP, BmpHeader(12, 65535, 65535), false},
-        {"BMP pixels past the end of the file", IL_BMP, BmpHeader(40, 8, 8, 55), false},
-        {"BMP pixels inside the headers", IL_BMP, BmpHeader(40, 8, 8, 20), false},
-        {"BMP header cut short", IL_BMP, Head(BmpHeader(40, 8, 8), 25), false},
-        {"BMP info header cut short", IL_BMP, Head(BmpHeader(40, 8, 8, 50), 50), false},
-        {"BMP palette of 65536 colours", IL_BMP, BmpHeader(40, 8, 8, 54, 65536), true},
-        {"BMP palette of 797 million colours", IL_BMP, BmpHeader(40, 8, 8, 54, 0x2f891801), false},
-        {"PCX of 640 x 480", IL_PCX, PcxHeader(0, 0, 639, 479), true},
-        {"PCX window of one pixel", IL_PCX, PcxHeader(7, 7, 7, 7), true},
-        {"PCX window inside out", IL_PCX, PcxHeader(10, 0, 9, 479), false},
-        {"PCX of 65536 x 65536", IL_PCX, PcxHeader(0, 0, 65535, 65535), false},
-        {"PNG at the limit", IL_PNG, PngHeader(16384, 16384), true},
-        {"PNG of a million by one", IL_PNG, PngHeader(1000000, 1), true},
-        {"PNG over", IL_PNG, PngHeader(65536, 65536), false},
-        {"PNG of 2^32 - 1 squared", IL_PNG, PngHeader(0xffffffff, 0xffffffff), false},
-        {"GIF screen of 4096 x 4096", IL_GIF, Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 0x10, 0, 0x10}, true},
-        {"GIF screen of 65535 x 65535", IL_GIF, Bytes{'G', 'I', 'F', '8', '9', 'a', 0xff, 0xff, 0xff, 0xff}, false},
-        {"GIF cut short", IL_GIF, Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 1}, false},
-        {"PNG cut short", IL_PNG, Head(PngHeader(8, 8), 20), false},
-        {"SGI of 640 x 480, 3 channels", IL_SGI, Bytes{0x01, 0xda, 0, 1, 0, 3, 0x02, 0x80, 0x01, 0xe0, 0, 3}, true},
-        {"SGI of 42 bytes per channel", IL_SGI, Bytes{0x01, 0xda, 0, 42, 0, 3, 0, 8, 0, 8, 0, 3}, false},
-        {"SGI of 32 channels", IL_SGI, Bytes{0x01, 0xda, 1, 2, 0, 3, 0, 8, 0, 8, 0, 32}, false},
-        {"SGI of 65535 x 65535", IL_SGI, Bytes{0x01, 0xda, 0, 1, 0, 3, 0xff, 0xff, 0xff, 0xff, 0, 4}, false},
-        {"binary PPM, however well formed", IL_PNM, Text("P6 1 1 255\nxyz"), false},
-        {"Radiance HDR", IL_HDR, Bytes{'#', '?', 'R', 'G', 'B', 'E', '\n'}, false},
-        {"Apple icon", IL_ICNS, Bytes{'i', 'c', 'n', 's', 0, 0, 1, 0}, false},
-        {"other types go to DevIL", IL_JPG, Bytes(4, 0xff), true},
+        {"TGA true colour without a map ignores entry bits", image_type::Tga, TgaHeader(8, 8, 0, 2, 0), true},
+        {"TGA header cut short", image_type::Tga, Bytes(10, 0), false},
+        {"BMP at the limit, top-down", image_type::Bmp, BmpHeader(40, 16384, -16384), true},
+        {"BMP one row over", image_type::Bmp, BmpHeader(40, 16384, 16385), false},
+        {"BMP height INT_MIN", image_type::Bmp, BmpHeader(40, 1, INT_MIN), false},
+        {"BMP v5 header, huge", image_type::Bmp, BmpHeader(124, 100000, 100000), false},
+        {"BMP width -1: DevIL falls back to the old header's 16-bit sizes", image_type::Bmp, BmpHeader(40, -1, 0x180001), false},
+        {"BMP OS/2 header", image_type::Bmp, BmpHeader(12, 640, 480), true},
+        {"BMP OS/2 header, huge", image_type::Bmp, BmpHeader(12, 65535, 65535), false},
+        {"BMP pixels past the end of the file", image_type::Bmp, BmpHeader(40, 8, 8, 55), false},
+        {"BMP pixels inside the headers", image_type::Bmp, BmpHeader(40, 8, 8, 20), false},
+        {"BMP header cut short", image_type::Bmp, Head(BmpHeader(40, 8, 8), 25), false},
+        {"BMP info header cut short", image_type::Bmp, Head(BmpHeader(40, 8, 8, 50), 50), false},
+        {"BMP palette of 65536 colours", image_type::Bmp, BmpHeader(40, 8, 8, 54, 65536), true},
+        {"BMP palette of 797 million colours", image_type::Bmp, BmpHeader(40, 8, 8, 54, 0x2f891801), false},
+        {"PCX of 640 x 480", image_type::Pcx, PcxHeader(0, 0, 639, 479), true},
+        {"PCX window of one pixel", image_type::Pcx, PcxHeader(7, 7, 7, 7), true},
+        {"PCX window inside out", image_type::Pcx, PcxHeader(10, 0, 9, 479), false},
+        {"PCX of 65536 x 65536", image_type::Pcx, PcxHeader(0, 0, 65535, 65535), false},
+        {"PNG at the limit", image_type::Png, PngHeader(16384, 16384), true},
+        {"PNG of a million by one", image_type::Png, PngHeader(1000000, 1), true},
+        {"PNG over", image_type::Png, PngHeader(65536, 65536), false},
+        {"PNG of 2^32 - 1 squared", image_type::Png, PngHeader(0xffffffff, 0xffffffff), false},
+        {"GIF screen of 4096 x 4096", image_type::Gif, Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 0x10, 0, 0x10}, true},
+        {"GIF screen of 65535 x 65535", image_type::Gif, Bytes{'G', 'I', 'F', '8', '9', 'a', 0xff, 0xff, 0xff, 0xff}, false},
+        {"GIF cut short", image_type::Gif, Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 1}, false},
+        {"PNG cut short", image_type::Png, Head(PngHeader(8, 8), 20), false},
+        {"SGI of 640 x 480, 3 channels", image_type::Sgi, Bytes{0x01, 0xda, 0, 1, 0, 3, 0x02, 0x80, 0x01, 0xe0, 0, 3}, true},
+        {"SGI of 42 bytes per channel", image_type::Sgi, Bytes{0x01, 0xda, 0, 42, 0, 3, 0, 8, 0, 8, 0, 3}, false},
+        {"SGI of 32 channels", image_type::Sgi, Bytes{0x01, 0xda, 1, 2, 0, 3, 0, 8, 0, 8, 0, 32}, false},
+        {"SGI of 65535 x 65535", image_type::Sgi, Bytes{0x01, 0xda, 0, 1, 0, 3, 0xff, 0xff, 0xff, 0xff, 0, 4}, false},
+        {"binary PPM, however well formed", image_type::Pnm, Text("P6 1 1 255\nxyz"), false},
+        {"Radiance HDR", image_type::Hdr, Bytes{'#', '?', 'R', 'G', 'B', 'E', '\n'}, false},
+        {"Apple icon", image_type::Icns, Bytes{'i', 'c', 'n', 's', 0, 0, 1, 0}, false},
+        {"other types go to DevIL", image_type::Jpeg, Bytes(4, 0xff), true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MayDecode(c.type, c.head.data(), c.head.size(), c.head.size()), c.allowed) << c.what;

@@ -2,7 +2,6 @@
 // channel order for every fixture format, failed loads, filtering, and the
 // pixel-store state around uploads.
 #include <GL/gl.h>
-#include <IL/il.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include "support/test_sprite.h"
 #include "support/texture_readback.h"
 #include "image/power_of_two.h"
+#include "image/image_types.h"
 
 namespace velmor::test {
 namespace {
@@ -80,7 +80,7 @@ TEST_F(TextureLoadingTest, SizeTableAndResampledPictures) {
         const Bytes bytes = c.tga ? EncodeTga(c.w, c.h, opaque, 24, TgaOrigin::BottomLeft) : EncodePng(c.w, c.h, opaque);
         const FixtureFile file(c.tga ? "size.tga" : "size.png", bytes);
         TestSprite s;
-        const int32_t loaded = c.fromMemory ? s.m.LoadFromMemory(s, bytes.data(), uint32_t(bytes.size()), IL_TYPE_UNKNOWN)
+        const int32_t loaded = c.fromMemory ? s.m.LoadFromMemory(s, bytes.data(), uint32_t(bytes.size()), image_type::Unknown)
                                             : s.m.LoadFromFile(s, file.c_str(), 0, c.flag);
         ASSERT_EQ(loaded, 1);
         EXPECT_EQ(s.m.GetWidth(s), c.w);
@@ -109,7 +109,7 @@ TEST_F(TextureLoadingTest, EveryFixtureFormatDrawsUprightWithItsColours) {
         for (bool fromMemory : {false, true}) {
             SCOPED_TRACE(fromMemory ? "memory" : "file");
             TestSprite s;
-            ASSERT_EQ(fromMemory ? s.m.LoadFromMemory(s, format.bytes.data(), uint32_t(format.bytes.size()), IL_TYPE_UNKNOWN)
+            ASSERT_EQ(fromMemory ? s.m.LoadFromMemory(s, format.bytes.data(), uint32_t(format.bytes.size()), image_type::Unknown)
                                  : s.m.LoadFromFile(s, file.c_str(), 0, 0),
                       1);
             const bool fourBytes = format.decodedFormat == GL_RGBA || format.decodedFormat == GL_BGRA;
@@ -148,7 +148,7 @@ TEST_F(TextureLoadingTest, FailedLoadKeepsTheImageButTakesTheBlendMode) {
     EXPECT_PIXEL_NEAR(ReadPixel(24, 24), (Rgba{160, 110, 80, -1}), 2);
 
     const Bytes garbage(32, 0x11);
-    EXPECT_EQ(s.m.LoadFromMemory(s, garbage.data(), uint32_t(garbage.size()), IL_PNG), 0);
+    EXPECT_EQ(s.m.LoadFromMemory(s, garbage.data(), uint32_t(garbage.size()), image_type::Png), 0);
     EXPECT_EQ(s->blendMode, 0);
     EXPECT_EQ(s->texture, texture);
 }
@@ -161,7 +161,7 @@ TEST_F(TextureLoadingTest, FileLoadsReplaceTheNameMemoryLoadsAddOne) {
     TestSprite s;
     ASSERT_EQ(s.m.LoadFromFile(s, redFile.c_str(), 0, 1), 1);
     const uint32_t first = s->texture;
-    ASSERT_EQ(s.m.LoadFromMemory(s, blue.data(), uint32_t(blue.size()), IL_BMP), 1);
+    ASSERT_EQ(s.m.LoadFromMemory(s, blue.data(), uint32_t(blue.size()), image_type::Bmp), 1);
     const uint32_t second = s->texture;
     EXPECT_NE(second, first);
     EXPECT_TRUE(glIsTexture(first));

@@ -2,8 +2,6 @@
 // subsystem, hence at the top layer.
 #include "api/library_start.h"
 
-#include <IL/il.h>
-
 #include "core/engine_heap.h"
 #include "core/library.h"
 #include "platform/platform.h"
@@ -17,11 +15,7 @@ void LibraryAttach() {
     platform::Initialise();
     state.keyLatch = static_cast<uint8_t*>(EngineHeap::Allocate(KeyLatchSize));
     SeedRandom(platform::TickCount());
-    ilInit();
-    // Every image arrives bottom row first, whatever its file format, so that
-    // the first row lies at t = 0 along the bottom edge of what is drawn.
-    ilOriginFunc(IL_ORIGIN_LOWER_LEFT);
-    ilEnable(IL_ORIGIN_SET);
+    // The image decoder starts itself on first use (image/image_decoder.h).
     // The MaterialList is part of the record and starts empty with it.
 }
 

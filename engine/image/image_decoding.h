@@ -1,48 +1,55 @@
-// Decoding an image with DevIL into pixels ready for glTexImage2D, shared by
-// the sprite loaders and the particle emitter's loader. Images arrive bottom
-// row first (the library sets DevIL's origin at start-up). Formats outside
-// RGB, BGR, RGBA and BGRA, and components other than unsigned bytes, are
-// converted to RGBA here, so callers only ever see those four.
+// Decoding an image into pixels ready for glTexImage2D, shared by the sprite
+// loaders, the particle emitter's loader and the editor's thumbnails. Images
+// arrive bottom row first. Formats outside RGB, BGR, RGBA and BGRA, and
+// components other than unsigned bytes, are converted to RGBA, so callers only
+// ever see those four. The decoding itself is done by the decoder this build
+// was made with (image_decoder.h), behind the same screening.
 #pragma once
 
 #include <cstdint>
 
+#include "image/image_decoder.h"
+#include "image/image_screening.h"
+
 namespace velmor {
+
+// The decoders a build can be made with (-DVELMOR_IMAGE_DECODER=devil|stb).
+enum class ImageDecoder { DevIL, Stb };
+ImageDecoder BuiltImageDecoder();
 
 class DecodedImage {
 public:
     DecodedImage();
-    ~DecodedImage();  // deletes the DevIL image
+    ~DecodedImage();  // gives the pixels back to the decoder
     DecodedImage(const DecodedImage&) = delete;
     DecodedImage& operator=(const DecodedImage&) = delete;
 
-    // A file by name (backslashes accepted), its type recognised by DevIL.
+    // A file by name (backslashes accepted). DevIL goes by the file's
+    // extension, then its content; stb_image by the content alone.
     bool LoadFile(const char* path);
-    // `size` bytes at `data`; `imageType` is a DevIL type constant such as
-    // IL_TGA, or IL_TYPE_UNKNOWN to recognise PNG, TGA and BMP from the content.
-    bool LoadMemory(const void* data, uint32_t size, int32_t imageType);
+    // `size` bytes at `data`; `imageType` is one of the ids of image_types.h
+    // (DevIL's type constants, such as 0x042D for TGA), or image_type::Unknown
+    // to recognise the type from the content. DevIL decodes as the id says;
+    // stb_image takes it as a hint and goes by the content. A smaller
+    // `maxPixels` lets a fuzzer skip pictures too slow to decode often.
+    bool LoadMemory(const void* data, uint32_t size, int32_t imageType, uint64_t maxPixels = MaxImagePixels);
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    int Width() const { return picture_.width; }
+    int Height() const { return picture_.height; }
     // GL_RGB, GL_BGR, GL_RGBA or GL_BGRA.
-    uint32_t SourceFormat() const { return sourceFormat_; }
+    uint32_t SourceFormat() const;
     // GL_RGB or GL_RGBA.
-    int32_t InternalFormat() const { return internalFormat_; }
-    int BytesPerPixel() const { return bytesPerPixel_; }
-    bool HasAlpha() const { return bytesPerPixel_ == 4; }
+    int32_t InternalFormat() const;
+    int BytesPerPixel() const { return picture_.bytesPerPixel; }
+    bool HasAlpha() const { return picture_.bytesPerPixel == 4; }
     // Tightly packed rows, bottom row first; valid while this object lives.
-    const uint8_t* Pixels() const { return pixels_; }
+    const uint8_t* Pixels() const { return picture_.pixels; }
 
 private:
     void StartImage();
-    bool TakeDecoded();
+    bool Take(const decoder::Picture& picture);
 
-    uint32_t name_ = 0;
-    int width_ = 0, height_ = 0;
-    uint32_t sourceFormat_ = 0;
-    int32_t internalFormat_ = 0;
-    int bytesPerPixel_ = 0;
-    const uint8_t* pixels_ = nullptr;
+    decoder::Picture picture_;
 };
 
 }  // namespace velmor

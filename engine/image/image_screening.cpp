@@ -1,6 +1,6 @@
 #include "image/image_screening.h"
 
-#include <IL/il.h>
+#include "image/image_types.h"
 
 namespace velmor {
 namespace {
@@ -22,10 +22,10 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
     // A file shorter than its format's fixed header is no picture; DevIL
     // would read the missing fields from beyond the end.
     switch (type) {
-    case IL_ICNS:
+    case image_type::Icns:
         // DevIL's Apple icon decoder loops for ever on a chunk of length 0.
         return false;
-    case IL_PNM:
+    case image_type::Pnm:
         // DevIL's portable-anymap readers loop for ever on a header cut off
         // inside its words and on some text samples, and when the samples run
         // out they free the picture's block but keep pointing to it, so that
@@ -33,12 +33,12 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
         // the header kept the fuzzer from these for long; the format is not
         // one games ship their pictures in.
         return false;
-    case IL_HDR:
+    case image_type::Hdr:
         // Radiance pictures give their size on a text line of any length and
         // position, which DevIL trusts; a few bytes make it allocate and flip
         // gigabytes of floating-point pixels. Light maps are not sprites.
         return false;
-    case IL_TGA: {
+    case image_type::Tga: {
         if (headSize < 18) return false;
         // A colour map is absent (0) or present (1), with entries of 15, 16,
         // 24 or 32 bits, and a colour-mapped picture has one and 8- or 16-bit
@@ -55,7 +55,7 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
         // Width and height are 16-bit fields at 12 and 14.
         return FitsATexture(Le16(head + 12), Le16(head + 14));
     }
-    case IL_BMP: {
+    case image_type::Bmp: {
         if (headSize < 26) return false;
         // The pixels start inside the file, after the headers: DevIL seeks to
         // any offset and reads from there, also outside a block in memory.
@@ -73,14 +73,14 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
         if (Le32(head + 46) > 65536) return false;
         return FitsATexture(Magnitude(Le32(head + 18)), Magnitude(Le32(head + 22)));
     }
-    case IL_PCX: {
+    case image_type::Pcx: {
         // The picture spans the 16-bit window xmin, ymin, xmax, ymax at 4 to
         // 10, inclusive; a window turned inside out wraps DevIL's size round.
         if (headSize < 12) return false;
         const uint32_t xMin = Le16(head + 4), yMin = Le16(head + 6), xMax = Le16(head + 8), yMax = Le16(head + 10);
         return xMax >= xMin && yMax >= yMin && FitsATexture(xMax - xMin + 1, yMax - yMin + 1);
     }
-    case IL_SGI: {
+    case image_type::Sgi: {
         // Big-endian: bytes per channel at 3 (1 or 2), width, height and
         // channels (at most 4) at 6, 8 and 10.
         if (headSize < 12) return false;
@@ -88,11 +88,11 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
         if ((channelBytes != 1 && channelBytes != 2) || channels > 4) return false;
         return FitsATexture(Be16(head + 6), Be16(head + 8));
     }
-    case IL_GIF:
+    case image_type::Gif:
         // The logical screen, which DevIL allocates before any frame: 16-bit
         // width and height at 6 and 8.
         return headSize >= 10 && FitsATexture(Le16(head + 6), Le16(head + 8));
-    case IL_PNG:
+    case image_type::Png:
         // The IHDR chunk comes first: big-endian width and height at 16 and 20.
         return headSize >= 24 && FitsATexture(Be32(head + 16), Be32(head + 20));
     default:

@@ -6,7 +6,8 @@
 // first and a picture larger than any texture is refused; decoders that never
 // return on damaged files, or that trust sizes given as text, are refused
 // outright. Everything else goes to DevIL
-// as before.
+// as before. The stb_image build screens with the same rules, so that both
+// builds refuse the same files.
 #pragma once
 
 #include <cstddef>
@@ -21,9 +22,9 @@ constexpr uint64_t MaxImagePixels = uint64_t(16384) * 16384;
 // Bytes of the start of a file that the screening reads.
 constexpr std::size_t ScreenedHeaderBytes = 256;
 
-// Whether DevIL may decode an image of DevIL type `type`, `totalSize` bytes
+// Whether an image of type `type` (an id of image_types.h), `totalSize` bytes
 // long, whose first `headSize` bytes (all of them, or at least
-// ScreenedHeaderBytes) are at `head`. A smaller `maxPixels` lets a fuzzer skip
+// ScreenedHeaderBytes) are at `head`, may be decoded. A smaller `maxPixels` lets a fuzzer skip
 // pictures too slow to decode often.
 bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_t totalSize,
                uint64_t maxPixels = MaxImagePixels);

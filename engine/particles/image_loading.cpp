@@ -1,14 +1,13 @@
 // Setup and LoadFromFile (slots 2 and 3): the two ways an emitter gets its
 // image and all its settings at once. Both decode with the shared decoder,
 // then replace the texture only when the image decoded.
-#include <IL/il.h>
-
 #include <cstdint>
 
 #include "core/rounding.h"
 #include "particles/particle_emitter.h"
 #include "particles/emitter_file.h"
 #include "image/image_decoding.h"
+#include "image/image_types.h"
 
 namespace velmor {
 
@@ -55,7 +54,7 @@ int32_t EmitterLoadFromFile(ParticleEmitter* self, const char* file) {
     self->life = s.life;
     if (!contents.image.empty()) {
         DecodedImage image;
-        if (image.LoadMemory(contents.image.data(), uint32_t(contents.image.size()), IL_TYPE_UNKNOWN)) {
+        if (image.LoadMemory(contents.image.data(), uint32_t(contents.image.size()), image_type::Unknown)) {
             ReplaceEmitterTexture(self, image);
         }
     }

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "formats/file_access.h"
+#include "image/image_decoding.h"
 
 namespace velmor::test {
 
@@ -117,15 +118,20 @@ ImagePixel FixtureFormat::Stored(ImagePixel p) const {
 
 std::vector<FixtureFormat> EveryFixtureFormat(int w, int h, const PixelSource& pixel) {
     const auto tga = [&](int bits, TgaOrigin origin) { return EncodeTga(w, h, pixel, bits, origin); };
+    // The two decoders differ by design in two ways: DevIL keeps the BGR order
+    // of TGA and BMP files where stb_image gives RGB, and DevIL drops the
+    // alpha of 32-bit BMP files where stb_image keeps it.
+    const bool stb = BuiltImageDecoder() == ImageDecoder::Stb;
+    const uint32_t fromBgr = stb ? GL_RGB : GL_BGR, fromBgra = stb ? GL_RGBA : GL_BGRA;
     return {
         {"png_rgb", "picture.png", EncodePng(w, h, pixel, PngKind::Rgb), false, false, GL_RGB},
         {"png_rgba", "picture.png", EncodePng(w, h, pixel, PngKind::Rgba), true, false, GL_RGBA},
-        {"tga24_bottom_left", "picture.tga", tga(24, TgaOrigin::BottomLeft), false, false, GL_BGR},
-        {"tga24_top_left", "picture.tga", tga(24, TgaOrigin::TopLeft), false, false, GL_BGR},
-        {"tga32_bottom_left", "picture.tga", tga(32, TgaOrigin::BottomLeft), true, false, GL_BGRA},
-        {"tga32_top_left", "picture.tga", tga(32, TgaOrigin::TopLeft), true, false, GL_BGRA},
-        {"bmp24", "picture.bmp", EncodeBmp(w, h, pixel, 24), false, false, GL_BGR},
-        {"bmp32", "picture.bmp", EncodeBmp(w, h, pixel, 32), false, false, GL_BGR},
+        {"tga24_bottom_left", "picture.tga", tga(24, TgaOrigin::BottomLeft), false, false, fromBgr},
+        {"tga24_top_left", "picture.tga", tga(24, TgaOrigin::TopLeft), false, false, fromBgr},
+        {"tga32_bottom_left", "picture.tga", tga(32, TgaOrigin::BottomLeft), true, false, fromBgra},
+        {"tga32_top_left", "picture.tga", tga(32, TgaOrigin::TopLeft), true, false, fromBgra},
+        {"bmp24", "picture.bmp", EncodeBmp(w, h, pixel, 24), false, false, fromBgr},
+        {"bmp32", "picture.bmp", EncodeBmp(w, h, pixel, 32), stb, false, stb ? fromBgra : fromBgr},
         // Formats without a direct upload arrive as RGBA.
         {"png_grey", "picture.png", EncodePng(w, h, pixel, PngKind::Grey), false, true, GL_RGBA},
         {"png_grey_alpha", "picture.png", EncodePng(w, h, pixel, PngKind::GreyAlpha), true, true, GL_RGBA},

@@ -58,9 +58,9 @@ struct FixtureFormat {
     const char* name;
     const char* fileName;  // a name with the format's extension
     Bytes bytes;
-    bool keepsAlpha;         // the picture's alpha survives (DevIL drops it from 32-bit BMP)
+    bool keepsAlpha;         // the picture's alpha survives (DevIL drops it from 32-bit BMP, stb_image keeps it)
     bool grey;               // stored as grey (the average of r, g and b)
-    uint32_t decodedFormat;  // the GL source format the engine decodes it to
+    uint32_t decodedFormat;  // the GL source format the build's decoder gives it
     // The picture's pixel as it comes back from the file.
     ImagePixel Stored(ImagePixel p) const;
 };

@@ -1,0 +1,153 @@
+// The stb_image decoder: the Windows build's decoder, selectable on Linux with
+// -DVELMOR_IMAGE_DECODER=stb. It reads PNG, TGA, BMP, JPEG, GIF (the first
+// frame), PSD (the composite) and Softimage PIC. Portable anymaps and Radiance
+// pictures, which the screening refuses in every build, are left out of it.
+//
+// stb_image recognises a picture by its content alone, trying its readers in
+// a fixed order. The type is found here with stb_image's own tests in that
+// same order, so the screening in front sees the type it will really decode
+// as; a type id from the caller is only a hint. Files are read into memory
+// and decoded the same way: stb_image does no file access of its own.
+//
+// What differs from DevIL: 32-bit BMP files keep their alpha (DevIL drops it),
+// channels arrive in RGB order (DevIL gives TGA and BMP as BGR), and a file
+// named with the wrong extension still decodes by its content.
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "image/image_decoder.h"
+#include "image/image_decoding.h"
+#include "image/image_types.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_NO_STDIO
+#define STBI_NO_HDR
+#define STBI_NO_LINEAR
+#define STBI_NO_PNM
+#include <stb_image.h>
+
+namespace velmor {
+
+ImageDecoder BuiltImageDecoder() { return ImageDecoder::Stb; }
+
+namespace decoder {
+namespace {
+
+// Blocks handed out and not yet freed.
+std::atomic<long> blocksHeld{0};
+
+// A reader of stb_image as its loader picks it: the same tests, in the same
+// order, with the header reading that gives the size before any pixel is
+// decoded.
+struct Reader {
+    int32_t type;
+    int (*test)(stbi__context*);
+    int (*info)(stbi__context*, int* width, int* height, int* channels);
+};
+constexpr Reader Readers[] = {
+    {image_type::Png, stbi__png_test, stbi__png_info},  {image_type::Bmp, stbi__bmp_test, stbi__bmp_info},
+    {image_type::Gif, stbi__gif_test, stbi__gif_info},  {image_type::Psd, stbi__psd_test, stbi__psd_info},
+    {image_type::Pic, stbi__pic_test, stbi__pic_info},  {image_type::Jpeg, stbi__jpeg_test, stbi__jpeg_info},
+    {image_type::Tga, stbi__tga_test, stbi__tga_info},
+};
+
+const Reader* ReaderFor(const uint8_t* data, int size) {
+    for (const Reader& reader : Readers) {
+        stbi__context context;
+        stbi__start_mem(&context, data, size);
+        if (reader.test(&context)) return &reader;
+    }
+    return nullptr;
+}
+
+uint32_t Le16(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
+
+// DevIL hands palettes over as RGBA whatever their entries hold, and so does
+// this build, so that a picture has the same layout in both.
+bool StoresPalette(int32_t type, const uint8_t* data, std::size_t size) {
+    switch (type) {
+    case image_type::Png: return size > 25 && data[25] == 3;             // IHDR colour type 3
+    case image_type::Tga: return size > 2 && (data[2] & 0xF7) == 1;      // colour-mapped, raw or RLE
+    case image_type::Bmp: {
+        if (size < 30) return false;
+        const bool os2 = Le16(data + 14) == 12 && data[16] == 0 && data[17] == 0;
+        return Le16(data + (os2 ? 24 : 28)) <= 8;                         // bits per pixel
+    }
+    default: return false;
+    }
+}
+
+void FlipRows(uint8_t* pixels, int width, int height, int bytesPerPixel) {
+    const std::size_t row = std::size_t(width) * std::size_t(bytesPerPixel);
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(pixels + row * std::size_t(top), pixels + row * std::size_t(top + 1),
+                         pixels + row * std::size_t(bottom));
+}
+
+}  // namespace
+
+bool DecodeMemory(const uint8_t* data, std::size_t size, int32_t, uint64_t maxPixels, Picture& picture) {
+    if (size > std::size_t(INT_MAX)) return false;
+    const int length = int(size);
+    const Reader* reader = ReaderFor(data, length);
+    if (!reader || !MayDecode(uint32_t(reader->type), data, size, size, maxPixels)) return false;
+
+    // The size from the header, for every format: stb_image itself only
+    // refuses sides past 2^24 and would allocate whatever fits below that.
+    int width = 0, height = 0, channels = 0;
+    stbi__context context;
+    stbi__start_mem(&context, data, length);
+    if (!reader->info(&context, &width, &height, &channels)) return false;
+    if (width <= 0 || height <= 0 || uint64_t(width) * uint64_t(height) > maxPixels) return false;
+
+    // Four channels unless the file holds 8-bit true colour without alpha.
+    const bool rgb = channels == 3 && !StoresPalette(reader->type, data, size) &&
+                     !stbi_is_16_bit_from_memory(data, length);
+    const int bytesPerPixel = rgb ? 3 : 4;
+    int decodedWidth = 0, decodedHeight = 0, fileChannels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(data, length, &decodedWidth, &decodedHeight, &fileChannels, bytesPerPixel);
+    if (!pixels) return false;
+    ++blocksHeld;
+    picture = {decodedWidth, decodedHeight, rgb ? PixelOrder::Rgb : PixelOrder::Rgba, bytesPerPixel, pixels,
+               reinterpret_cast<uintptr_t>(pixels)};
+    // The header read above and the decoder agree, or the picture is refused.
+    if (decodedWidth != width || decodedHeight != height) {
+        Release(picture);
+        return false;
+    }
+    // stb_image delivers the top row first; the engine wants the bottom row first.
+    FlipRows(pixels, width, height, bytesPerPixel);
+    return true;
+}
+
+bool DecodeFile(const std::string& nativePath, Picture& picture) {
+    std::FILE* file = std::fopen(nativePath.c_str(), "rb");
+    if (!file) return false;
+    long size = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+    const bool fits = size > 0 && size <= INT_MAX && std::fseek(file, 0, SEEK_SET) == 0;
+    // Plain malloc, as the DevIL build's file reading has: the engine heap's
+    // accounting and its test failures are about the engine's own objects.
+    const std::unique_ptr<uint8_t, decltype(&std::free)> contents(
+        static_cast<uint8_t*>(fits ? std::malloc(std::size_t(size)) : nullptr), &std::free);
+    const bool read = contents && std::fread(contents.get(), 1, std::size_t(size), file) == std::size_t(size);
+    std::fclose(file);
+    return read && DecodeMemory(contents.get(), std::size_t(size), image_type::Unknown, MaxImagePixels, picture);
+}
+
+void Release(Picture& picture) {
+    if (picture.owner != 0) {
+        stbi_image_free(reinterpret_cast<void*>(picture.owner));
+        --blocksHeld;
+    }
+    picture = {};
+}
+
+bool HoldsNoPicture() { return blocksHeld.load() == 0; }
+
+}  // namespace decoder
+}  // namespace velmor
