@@ -28,7 +28,17 @@
 extern "C" {
 #endif
 
+/* On Windows the twelve functions are exported by velmor.dll and imported by
+ * hosts through its import library (a program that links the engine
+ * statically defines VELMOR_STATIC); elsewhere the shared library makes them
+ * its only visible symbols. */
+#if defined(_WIN32) && !defined(VELMOR_STATIC)
 #if defined(VELMOR_BUILDING_LIBRARY)
+#define VELMOR_API __declspec(dllexport)
+#else
+#define VELMOR_API __declspec(dllimport)
+#endif
+#elif defined(VELMOR_BUILDING_LIBRARY)
 #define VELMOR_API __attribute__((visibility("default")))
 #else
 #define VELMOR_API
