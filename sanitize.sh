@@ -5,12 +5,19 @@
 #                                  (LeakSanitizer included), build dir build-asan
 #   ./sanitize.sh tsan             ThreadSanitizer, build dir build-tsan
 #   ./sanitize.sh tsan -R editor   only the editor's tests (ctest options follow)
+#   VELMOR_IMAGE_DECODER=stb ./sanitize.sh
+#                                  images decoded with stb_image, build dir build-asan-stb
 # Any report from a sanitizer fails the test that produced it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 preset=asan
 case "${1:-}" in
   asan|tsan) preset="$1"; shift ;;
+esac
+case "${VELMOR_IMAGE_DECODER:-devil}" in
+  devil) ;;
+  stb) preset="$preset-stb" ;;
+  *) echo "VELMOR_IMAGE_DECODER must be devil or stb" >&2; exit 2 ;;
 esac
 # The options are set before building: the build runs the instrumented data
 # generator.
