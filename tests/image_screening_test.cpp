@@ -6,6 +6,7 @@
 // from a file, while ordinary pictures keep loading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -69,6 +70,9 @@ std::vector<HostileFile> HostileFiles() {
         {"Radiance HDR file claiming a huge picture: DevIL flips gigabytes",
          "light.hdr",
          {'#', '?', 'R', 'G', 'B', 'E', '\n', '\n', '-', 'Y', ' ', '9', '9', '9', '9', '9', ' ', '+', 'X', ' ', '9', '9', '9', '9', '9', '\n'}},
+        {"Quake 2 texture of 0 x 0 pixels: DevIL frees its block twice",
+         "zero.wal",
+         Bytes(100, 0)},
         {"Apple icon file whose chunk length is 0: DevIL never returns",
          "icon.icns",
          {0x69, 0x63, 0x6e, 0x73, 0x12, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
@@ -89,6 +93,8 @@ TEST(ImageScreeningTest, FilesThatCrashedOrHungTheDecoderAreRefused) {
     const Bytes tga = HostileFiles()[0].bytes;
     DecodedImage named;
     EXPECT_FALSE(named.LoadMemory(tga.data(), uint32_t(tga.size()), image_type::Tga));
+    const Bytes zeros(64, 0);
+    EXPECT_FALSE(named.LoadMemory(zeros.data(), uint32_t(zeros.size()), image_type::Wal));
 }
 
 Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
@@ -130,6 +136,23 @@ Bytes PcxHeader(uint16_t xMin, uint16_t yMin, uint16_t xMax, uint16_t yMax) {
     h[0] = 0x0a, h[1] = 5, h[2] = 1, h[3] = 8;
     const uint16_t window[] = {xMin, yMin, xMax, yMax};
     for (int i = 0; i < 4; ++i) h[4 + 2 * i] = uint8_t(window[i]), h[5 + 2 * i] = uint8_t(window[i] >> 8);
+    return h;
+}
+
+// A Quake 2 texture: the 100-byte header, then `pixelBytes` bytes. The four
+// mipmap levels are stored one after another from offset 100.
+Bytes Wal(uint32_t width, uint32_t height, size_t pixelBytes) {
+    Bytes h(100 + pixelBytes, 0);
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) h[at + i] = uint8_t(v >> (8 * i));
+    };
+    put32(32, width);
+    put32(36, height);
+    uint32_t offset = 100;
+    for (int level = 0; level < 4; ++level) {
+        put32(40 + 4 * size_t(level), offset);
+        offset += std::max(width >> level, 1u) * std::max(height >> level, 1u);
+    }
     return h;
 }
 
@@ -198,6 +221,12 @@ TEST(ImageScreeningTest, PixelLimitIsReadFromEachFormatsHeader) {
         {"binary PPM, however well formed", image_type::Pnm, Text("P6 1 1 255\nxyz"), false},
         {"Radiance HDR", image_type::Hdr, Bytes{'#', '?', 'R', 'G', 'B', 'E', '\n'}, false},
         {"Apple icon", image_type::Icns, Bytes{'i', 'c', 'n', 's', 0, 0, 1, 0}, false},
+        {"WAL of 8 x 8 with its four levels", image_type::Wal, Wal(8, 8, 64 + 16 + 4 + 1), true},
+        {"WAL of 8 x 8 one byte short", image_type::Wal, Wal(8, 8, 64 + 16 + 4), false},
+        {"WAL of 8 x 8 cut off in its first level", image_type::Wal, Wal(8, 8, 20), false},
+        {"WAL of 0 x 0", image_type::Wal, Wal(0, 0, 100), false},
+        {"WAL of 65536 x 65536", image_type::Wal, Wal(65536, 65536, 100), false},
+        {"WAL header cut short", image_type::Wal, Head(Wal(8, 8, 85), 99), false},
         {"other types go to DevIL", image_type::Jpeg, Bytes(4, 0xff), true},
     };
     for (const auto& c : cases) {

@@ -18,7 +18,7 @@ namespace velmor {
 static_assert(image_type::Unknown == IL_TYPE_UNKNOWN && image_type::Bmp == IL_BMP && image_type::Ico == IL_ICO &&
               image_type::Jpeg == IL_JPG && image_type::Pcx == IL_PCX && image_type::Pic == IL_PIC &&
               image_type::Png == IL_PNG && image_type::Pnm == IL_PNM && image_type::Sgi == IL_SGI &&
-              image_type::Tga == IL_TGA && image_type::Tiff == IL_TIF && image_type::Gif == IL_GIF &&
+              image_type::Tga == IL_TGA && image_type::Tiff == IL_TIF && image_type::Wal == IL_WAL && image_type::Gif == IL_GIF &&
               image_type::Dds == IL_DDS && image_type::Psd == IL_PSD && image_type::Hdr == IL_HDR &&
               image_type::Icns == IL_ICNS,
               "the engine's image type ids are DevIL's");

@@ -1,5 +1,7 @@
 #include "image/image_screening.h"
 
+#include <algorithm>
+
 #include "image/image_types.h"
 
 namespace velmor {
@@ -87,6 +89,20 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
         const uint32_t channelBytes = head[3], channels = Be16(head + 10);
         if ((channelBytes != 1 && channelBytes != 2) || channels > 4) return false;
         return FitsATexture(Be16(head + 6), Be16(head + 8));
+    }
+    case image_type::Wal: {
+        // DevIL's Quake 2 texture reader frees its block twice whenever it
+        // fails, so every read must succeed: a 100-byte header with a size
+        // of at least one pixel, and all four mipmap levels (each half the
+        // one before) inside the file at the offsets the header gives.
+        if (headSize < 100) return false;
+        const uint32_t width = Le32(head + 32), height = Le32(head + 36);
+        if (width == 0 || height == 0 || !FitsATexture(width, height)) return false;
+        for (int level = 0; level < 4; ++level) {
+            const uint64_t bytes = uint64_t(std::max(width >> level, 1u)) * std::max(height >> level, 1u);
+            if (Le32(head + 40 + 4 * level) + bytes > totalSize) return false;
+        }
+        return true;
     }
     case image_type::Gif:
         // The logical screen, which DevIL allocates before any frame: 16-bit

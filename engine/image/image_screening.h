@@ -2,7 +2,7 @@
 // from the file's header and works the size of its pixel block out in 32
 // bits, so a header of a few bytes that claims billions of pixels gets a
 // block far smaller than the picture, which the decoder then writes past.
-// For the common formats (PNG, TGA, BMP, GIF, PCX, SGI), the header is read here
+// For the common formats (PNG, TGA, BMP, GIF, PCX, SGI, WAL), the header is read here
 // first and a picture larger than any texture is refused; decoders that never
 // return on damaged files, or that trust sizes given as text, are refused
 // outright. Everything else goes to DevIL

@@ -19,6 +19,7 @@ constexpr int32_t Pnm = 0x042B;
 constexpr int32_t Sgi = 0x042C;
 constexpr int32_t Tga = 0x042D;
 constexpr int32_t Tiff = 0x042E;
+constexpr int32_t Wal = 0x0432;  // Quake 2 texture
 constexpr int32_t Gif = 0x0436;
 constexpr int32_t Dds = 0x0437;
 constexpr int32_t Psd = 0x0439;
