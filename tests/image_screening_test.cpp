@@ -1,9 +1,9 @@
-// Images DevIL cannot be trusted with: headers claiming more pixels than any
-// texture (DevIL's 32-bit block size then wraps and its decoder writes past
-// the block), colour maps it sizes to gigabytes, and a decoder that never
-// returns. The byte strings below are files that crashed or hung DevIL under
-// the fuzzer; the decoder must refuse each of them quickly, from memory and
-// from a file, while ordinary pictures keep loading.
+// Images the decoders cannot be trusted with: headers claiming more pixels
+// than any texture (DevIL's 32-bit block size then wraps and its decoder
+// writes past the block), colour maps it sizes to gigabytes, and a decoder
+// that never returns. The byte strings below are files that crashed or hung
+// DevIL or stb_image under the fuzzer; the decoder must refuse each of them
+// quickly, from memory and from a file, while ordinary pictures keep loading.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +23,16 @@ struct HostileFile {
     const char* fileName;
     Bytes bytes;
 };
+
+// A Softimage PIC header of 16973 x 2 pixels and 20 bytes of them: stb_image
+// reads the pixels it lacks from a null block.
+Bytes CutOffPic() {
+    Bytes b = {0x53, 0x80, 0xf6, 0x34, 0x40, 0x6d, 0x70, 0xa4};
+    b.resize(88, 0);
+    b.insert(b.end(), {'P', 'I', 'C', 'T', 0x42, 0x4d, 0x00, 0x02, 0x3f, 0x80, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00,
+                       0x00, 0x08, 0x00, 0xe0, 0xc8, 0x1e, 0x0a, 0x14, 0xd2, 0x28, 0x32, 0x3c, 0xdc, 0xf0, 0xe6, 0x46});
+    return b;
+}
 
 std::vector<HostileFile> HostileFiles() {
     return {
@@ -73,6 +83,7 @@ std::vector<HostileFile> HostileFiles() {
         {"Quake 2 texture of 0 x 0 pixels: DevIL frees its block twice",
          "zero.wal",
          Bytes(100, 0)},
+        {"Softimage PIC cut off in its pixels: stb_image reads from a null block", "cut.pic", CutOffPic()},
         {"Apple icon file whose chunk length is 0: DevIL never returns",
          "icon.icns",
          {0x69, 0x63, 0x6e, 0x73, 0x12, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},

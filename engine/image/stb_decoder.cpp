@@ -81,6 +81,13 @@ bool StoresPalette(int32_t type, const uint8_t* data, std::size_t size) {
     }
 }
 
+// RGBA to RGB in place, front to back: each pixel moves to an address no
+// later than its own.
+void PackToThreeBytes(uint8_t* pixels, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        for (int c = 0; c < 3; ++c) pixels[3 * i + std::size_t(c)] = pixels[4 * i + std::size_t(c)];
+}
+
 void FlipRows(uint8_t* pixels, int width, int height, int bytesPerPixel) {
     const std::size_t row = std::size_t(width) * std::size_t(bytesPerPixel);
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
@@ -104,12 +111,14 @@ bool DecodeMemory(const uint8_t* data, std::size_t size, int32_t, uint64_t maxPi
     if (!reader->info(&context, &width, &height, &channels)) return false;
     if (width <= 0 || height <= 0 || uint64_t(width) * uint64_t(height) > maxPixels) return false;
 
-    // Four channels unless the file holds 8-bit true colour without alpha.
+    // Always four channels from stb_image: its conversion to fewer reads from
+    // a null block when a Softimage PIC fails part-way. A file of 8-bit true
+    // colour without alpha is then packed to three bytes a pixel.
     const bool rgb = channels == 3 && !StoresPalette(reader->type, data, size) &&
                      !stbi_is_16_bit_from_memory(data, length);
     const int bytesPerPixel = rgb ? 3 : 4;
     int decodedWidth = 0, decodedHeight = 0, fileChannels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(data, length, &decodedWidth, &decodedHeight, &fileChannels, bytesPerPixel);
+    stbi_uc* pixels = stbi_load_from_memory(data, length, &decodedWidth, &decodedHeight, &fileChannels, 4);
     if (!pixels) return false;
     ++blocksHeld;
     picture = {decodedWidth, decodedHeight, rgb ? PixelOrder::Rgb : PixelOrder::Rgba, bytesPerPixel, pixels,
@@ -119,6 +128,7 @@ bool DecodeMemory(const uint8_t* data, std::size_t size, int32_t, uint64_t maxPi
         Release(picture);
         return false;
     }
+    if (rgb) PackToThreeBytes(pixels, std::size_t(width) * std::size_t(height));
     // stb_image delivers the top row first; the engine wants the bottom row first.
     FlipRows(pixels, width, height, bytesPerPixel);
     return true;
