@@ -24,13 +24,12 @@ struct HostileFile {
     Bytes bytes;
 };
 
-// A Softimage PIC header of 16973 x 2 pixels and 20 bytes of them: stb_image
-// reads the pixels it lacks from a null block.
-Bytes CutOffPic() {
+// A Softimage PIC: the header up to its size, then `rest`.
+Bytes Pic(uint16_t width, uint16_t height, const Bytes& rest) {
     Bytes b = {0x53, 0x80, 0xf6, 0x34, 0x40, 0x6d, 0x70, 0xa4};
     b.resize(88, 0);
-    b.insert(b.end(), {'P', 'I', 'C', 'T', 0x42, 0x4d, 0x00, 0x02, 0x3f, 0x80, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00,
-                       0x00, 0x08, 0x00, 0xe0, 0xc8, 0x1e, 0x0a, 0x14, 0xd2, 0x28, 0x32, 0x3c, 0xdc, 0xf0, 0xe6, 0x46});
+    b.insert(b.end(), {'P', 'I', 'C', 'T', uint8_t(width >> 8), uint8_t(width), uint8_t(height >> 8), uint8_t(height)});
+    b.insert(b.end(), rest.begin(), rest.end());
     return b;
 }
 
@@ -83,7 +82,14 @@ std::vector<HostileFile> HostileFiles() {
         {"Quake 2 texture of 0 x 0 pixels: DevIL frees its block twice",
          "zero.wal",
          Bytes(100, 0)},
-        {"Softimage PIC cut off in its pixels: stb_image reads from a null block", "cut.pic", CutOffPic()},
+        {"Softimage PIC of 16973 x 2 pixels cut off in its pixels: stb_image reads from a null block",
+         "cut.pic",
+         Pic(16973, 2, {0x3f, 0x80, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x08, 0x00, 0xe0, 0xc8, 0x1e, 0x0a, 0x14,
+                        0xd2, 0x28, 0x32, 0x3c, 0xdc, 0xf0, 0xe6, 0x46})},
+        {"Softimage PIC whose channel packets chain on past the picture: DevIL never returns",
+         "chain.pic",
+         Pic(2, 2, {0x3f, 0x80, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x33, 0x00, 0x08, 0x00, 0xe0, 0xc8, 0x1e, 0x0a,
+                    0x14, 0xd2, 0x28, 0x33, 0x3c, 0xdc, 0xf0, 0xe6, 0x46})},
         {"Apple icon file whose chunk length is 0: DevIL never returns",
          "icon.icns",
          {0x69, 0x63, 0x6e, 0x73, 0x12, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
@@ -230,6 +236,7 @@ TEST(ImageScreeningTest, PixelLimitIsReadFromEachFormatsHeader) {
         {"SGI of 32 channels", image_type::Sgi, Bytes{0x01, 0xda, 1, 2, 0, 3, 0, 8, 0, 8, 0, 32}, false},
         {"SGI of 65535 x 65535", image_type::Sgi, Bytes{0x01, 0xda, 0, 1, 0, 3, 0xff, 0xff, 0xff, 0xff, 0, 4}, false},
         {"binary PPM, however well formed", image_type::Pnm, Text("P6 1 1 255\nxyz"), false},
+        {"Softimage PIC, however well formed", image_type::Pic, Pic(2, 2, Bytes(24, 0)), false},
         {"Radiance HDR", image_type::Hdr, Bytes{'#', '?', 'R', 'G', 'B', 'E', '\n'}, false},
         {"Apple icon", image_type::Icns, Bytes{'i', 'c', 'n', 's', 0, 0, 1, 0}, false},
         {"WAL of 8 x 8 with its four levels", image_type::Wal, Wal(8, 8, 64 + 16 + 4 + 1), true},

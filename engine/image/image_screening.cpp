@@ -35,6 +35,11 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
         // the header kept the fuzzer from these for long; the format is not
         // one games ship their pictures in.
         return false;
+    case image_type::Pic:
+        // DevIL's Softimage reader never returns on a chain of channel
+        // packets that runs on past the picture, and stb_image's reads from a
+        // null block when the pixels end early. Not a format of games either.
+        return false;
     case image_type::Hdr:
         // Radiance pictures give their size on a text line of any length and
         // position, which DevIL trusts; a few bytes make it allocate and flip

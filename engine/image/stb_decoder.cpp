@@ -1,7 +1,7 @@
 // The stb_image decoder: the Windows build's decoder, selectable on Linux with
 // -DVELMOR_IMAGE_DECODER=stb. It reads PNG, TGA, BMP, JPEG, GIF (the first
-// frame), PSD (the composite) and Softimage PIC. Portable anymaps and Radiance
-// pictures, which the screening refuses in every build, are left out of it.
+// frame) and PSD (the composite). Portable anymaps, Radiance pictures and
+// Softimage PIC, which the screening refuses in every build, are left out.
 //
 // stb_image recognises a picture by its content alone, trying its readers in
 // a fixed order. The type is found here with stb_image's own tests in that
@@ -28,6 +28,7 @@
 #define STBI_NO_HDR
 #define STBI_NO_LINEAR
 #define STBI_NO_PNM
+#define STBI_NO_PIC
 #include <stb_image.h>
 
 namespace velmor {
@@ -51,8 +52,7 @@ struct Reader {
 constexpr Reader Readers[] = {
     {image_type::Png, stbi__png_test, stbi__png_info},  {image_type::Bmp, stbi__bmp_test, stbi__bmp_info},
     {image_type::Gif, stbi__gif_test, stbi__gif_info},  {image_type::Psd, stbi__psd_test, stbi__psd_info},
-    {image_type::Pic, stbi__pic_test, stbi__pic_info},  {image_type::Jpeg, stbi__jpeg_test, stbi__jpeg_info},
-    {image_type::Tga, stbi__tga_test, stbi__tga_info},
+    {image_type::Jpeg, stbi__jpeg_test, stbi__jpeg_info}, {image_type::Tga, stbi__tga_test, stbi__tga_info},
 };
 
 const Reader* ReaderFor(const uint8_t* data, int size) {
@@ -111,9 +111,10 @@ bool DecodeMemory(const uint8_t* data, std::size_t size, int32_t, uint64_t maxPi
     if (!reader->info(&context, &width, &height, &channels)) return false;
     if (width <= 0 || height <= 0 || uint64_t(width) * uint64_t(height) > maxPixels) return false;
 
-    // Always four channels from stb_image: its conversion to fewer reads from
-    // a null block when a Softimage PIC fails part-way. A file of 8-bit true
-    // colour without alpha is then packed to three bytes a pixel.
+    // Always four channels from stb_image, whose conversion to fewer reads
+    // from a null block when a reader fails part-way and hands it over anyway
+    // (its Softimage reader does); a file of 8-bit true colour without alpha
+    // is then packed to three bytes a pixel here.
     const bool rgb = channels == 3 && !StoresPalette(reader->type, data, size) &&
                      !stbi_is_16_bit_from_memory(data, length);
     const int bytesPerPixel = rgb ? 3 : 4;
