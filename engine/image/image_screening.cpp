@@ -35,6 +35,12 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
         // the header kept the fuzzer from these for long; the format is not
         // one games ship their pictures in.
         return false;
+    case image_type::Psd:
+        // DevIL's Photoshop reader follows a null pointer when the pixel
+        // data's compression is neither raw nor run-length, a field that may
+        // lie anywhere after the file's resources. Pictures for games are
+        // exported, not shipped as Photoshop documents.
+        return false;
     case image_type::Pic:
         // DevIL's Softimage reader never returns on a chain of channel
         // packets that runs on past the picture, and stb_image's reads from a

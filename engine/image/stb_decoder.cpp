@@ -1,7 +1,7 @@
 // The stb_image decoder: the Windows build's decoder, selectable on Linux with
-// -DVELMOR_IMAGE_DECODER=stb. It reads PNG, TGA, BMP, JPEG, GIF (the first
-// frame) and PSD (the composite). Portable anymaps, Radiance pictures and
-// Softimage PIC, which the screening refuses in every build, are left out.
+// -DVELMOR_IMAGE_DECODER=stb. It reads PNG, TGA, BMP, JPEG and GIF (the first
+// frame). Its readers of what the screening refuses in every build (portable
+// anymaps, Radiance, Photoshop and Softimage pictures) are left out.
 //
 // stb_image recognises a picture by its content alone, trying its readers in
 // a fixed order. The type is found here with stb_image's own tests in that
@@ -29,6 +29,7 @@
 #define STBI_NO_LINEAR
 #define STBI_NO_PNM
 #define STBI_NO_PIC
+#define STBI_NO_PSD
 #include <stb_image.h>
 
 namespace velmor {
@@ -51,8 +52,8 @@ struct Reader {
 };
 constexpr Reader Readers[] = {
     {image_type::Png, stbi__png_test, stbi__png_info},  {image_type::Bmp, stbi__bmp_test, stbi__bmp_info},
-    {image_type::Gif, stbi__gif_test, stbi__gif_info},  {image_type::Psd, stbi__psd_test, stbi__psd_info},
-    {image_type::Jpeg, stbi__jpeg_test, stbi__jpeg_info}, {image_type::Tga, stbi__tga_test, stbi__tga_info},
+    {image_type::Gif, stbi__gif_test, stbi__gif_info},  {image_type::Jpeg, stbi__jpeg_test, stbi__jpeg_info},
+    {image_type::Tga, stbi__tga_test, stbi__tga_info},
 };
 
 const Reader* ReaderFor(const uint8_t* data, int size) {
