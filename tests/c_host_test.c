@@ -37,7 +37,12 @@ int main(void) {
         Sprite *sprite = velCreateSprite();
         const SpriteMethods *s = sprite->methods;
         unsigned char pixel[4];
-        CHECK(s->LoadFromMemory(sprite, tga, sizeof tga, VEL_IMAGE_PNG) == 0); /* the type is handed on */
+#if defined(VELMOR_TEST_STB_DECODER)
+        /* stb_image takes the type as a hint and goes by the content. */
+        CHECK(s->LoadFromMemory(sprite, tga, sizeof tga, VEL_IMAGE_PNG) == 1);
+#else
+        CHECK(s->LoadFromMemory(sprite, tga, sizeof tga, VEL_IMAGE_PNG) == 0); /* DevIL: the type is handed on */
+#endif
         CHECK(s->LoadFromMemory(sprite, tga, sizeof tga, VEL_IMAGE_TGA) == 1);
         CHECK(s->GetTextureWidth(sprite) == 2);
         CHECK(s->SetQuality(sprite, VEL_QUALITY_NEAREST) == 0);

@@ -2,17 +2,18 @@
 # Installs the library into a temporary prefix, then builds a C host with
 # nothing but the installed header and `pkg-config --cflags --libs velmor`, and
 # a CMake host with find_package(velmor), and runs the first.
-#   check_install.sh <build dir> <source of the C host>
+#   check_install.sh <build dir> <source of the C host> [compiler flags of the C host]
 set -euo pipefail
 build_dir="$1"
 host_source="$2"
+host_flags=("${@:3}")
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null
 libdir=$(find "$work/prefix" -name velmor.pc -printf '%h\n' | head -n 1)
 export PKG_CONFIG_PATH="$libdir"
 test -f "$work/prefix/include/velmor/velmor.h"
-cc -std=c99 -pedantic -Wall -o "$work/c_host" "$host_source" $(pkg-config --cflags --libs velmor) -lGL
+cc -std=c99 -pedantic -Wall "${host_flags[@]}" -o "$work/c_host" "$host_source" $(pkg-config --cflags --libs velmor) -lGL
 LD_LIBRARY_PATH="$(dirname "$libdir")" "$work/c_host"
 
 mkdir -p "$work/cmake_host"

@@ -1,6 +1,11 @@
 #include "image/image_types.h"
 
+#include "velmor/velmor.h"
+
 namespace velmor::image_type {
+
+static_assert(Unknown == VEL_IMAGE_UNKNOWN && Bmp == VEL_IMAGE_BMP && Png == VEL_IMAGE_PNG && Tga == VEL_IMAGE_TGA,
+              "the public image type ids are the engine's");
 
 bool IsAcceptedImageType(int32_t id) {
     if (id == Unknown) return true;

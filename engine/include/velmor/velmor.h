@@ -304,9 +304,10 @@ VELMOR_API int32_t velDeleteBitmapFont(BitmapFont *font);
 #define VEL_QUALITY_NEAREST 0
 #define VEL_QUALITY_LINEAR  1
 
-/* Image types for Sprite's LoadFromMemory: DevIL's type ids, handed on
- * unchanged. VEL_IMAGE_UNKNOWN lets the decoder recognise PNG, TGA and BMP
- * from the content. */
+/* Image types for Sprite's LoadFromMemory: DevIL's type ids. DevIL decodes
+ * as the id says, and VEL_IMAGE_UNKNOWN lets it recognise PNG, TGA and BMP
+ * from the content; builds that decode with stb_image (Windows) take the id
+ * as a hint and always go by the content. */
 #define VEL_IMAGE_UNKNOWN 0x0000
 #define VEL_IMAGE_BMP     0x0420
 #define VEL_IMAGE_PNG     0x042A
