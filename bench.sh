@@ -14,12 +14,24 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 benchmarks=(particles sprites)
 if [ $# -ge 1 ] && [[ ! "$1" =~ ^[0-9.]+$ ]]; then
+  case " ${benchmarks[*]} " in
+    *" $1 "*) ;;
+    *)
+      echo "bench.sh: no benchmark named $1; the scenes are: ${benchmarks[*]}" >&2
+      sed -n '5,8p' "$0" >&2
+      exit 2
+      ;;
+  esac
   benchmarks=("$1")
   shift
 fi
 tools/ensure_packages.sh
-build_dir="${VELMOR_BUILD_DIR:-build}"
-cmake -S . -B "$build_dir" -G Ninja >/dev/null
+# The same folder test.sh uses for this decoder.
+decoder="${VELMOR_IMAGE_DECODER:-devil}"
+default_dir=build
+[ "$decoder" = devil ] || default_dir="build-$decoder"
+build_dir="${VELMOR_BUILD_DIR:-$default_dir}"
+tools/configure.sh native "$build_dir"
 targets=()
 for name in "${benchmarks[@]}"; do targets+=("${name}_bench"); done
 cmake --build "$build_dir" --target "${targets[@]}" >/dev/null
