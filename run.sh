@@ -58,7 +58,14 @@ if $windows; then
   binary=$(find "$build_dir/examples" -type f -name "$program.exe" | head -n 1)
   prefix="$(pwd)/$build_dir/wine-prefix"
   trap 'tools/wine.sh stop "$prefix"' EXIT
+  # Made before the program's X server starts: a new prefix takes some
+  # seconds and shows Wine's own "being updated" window while it is made.
+  env -u DISPLAY tools/wine.sh prefix "$prefix"
   launcher=(tools/wine.sh run "$prefix")
+  export VELMOR_RUN_CLEANUP="$(printf '%q stop %q' "$(pwd)/tools/wine.sh" "$prefix")"
+  # The programs find velmor.dll in the build's engine folder (drive Z: is /).
+  dll_dir="$(cd "$build_dir/engine" && pwd)"
+  export WINEPATH="Z:${dll_dir//\//\\}"
   default_seconds=10
 else
   tools/ensure_packages.sh

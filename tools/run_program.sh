@@ -6,9 +6,11 @@
 # for VELMOR_RUN_SECONDS (default 4), SCREENSHOT_TOOL saves its window to
 # SHOT.png and the program is ended. A program that ends before the screenshot
 # is reported with its exit status, no screenshot is taken, and the status
-# (1 when the program itself returned 0) is this script's.
+# (1 when the program itself returned 0) is this script's. VELMOR_RUN_CLEANUP,
+# when set, is a shell command run after the program is ended and before the
+# X server stops.
 set -euo pipefail
-[ $# -ge 5 ] || { sed -n '2,10p' "$0" >&2; exit 2; }
+[ $# -ge 5 ] || { sed -n '2,13p' "$0" >&2; exit 2; }
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 name="$1"
 screenshot_tool="$2"
@@ -41,6 +43,9 @@ shot_status=0
 "$screenshot_tool" "$shot" || shot_status=$?
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
+# What must end while the X server is still up (Wine's server and the
+# processes it keeps), named by the caller.
+if [ -n "${VELMOR_RUN_CLEANUP:-}" ]; then bash -c "$VELMOR_RUN_CLEANUP" || true; fi
 if [ "$shot_status" -ne 0 ]; then
   echo "run.sh: no screenshot of $name (the screenshot tool failed with status $shot_status)" >&2
   exit 1
