@@ -4,6 +4,12 @@
 // draws through XGetImage, drives it with XTest where the example reacts to
 // input, and ends it with a close request, after which the process must exit
 // with code 0.
+//
+// The same checks run on the Windows build under Wine: tests/windows_examples.sh
+// sets VELMOR_EXAMPLES_EXE_DIR (the cross build's examples folder, programs
+// named <name>.exe) and VELMOR_EXAMPLES_LAUNCHER (the command that starts a
+// Windows program, its words separated by spaces), and Wine's X windows are
+// looked at and driven as the native ones.
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 // clang-format off
@@ -55,8 +61,16 @@ private:
 
 // ---- the X server -----------------------------------------------------------
 
+// Windows come and go while the tests look for one (Wine makes and drops
+// helper windows of its own), so a query about a window that has just gone
+// fails quietly and returns nothing instead of ending the test program.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
 Display* X() {
-    static Display* display = XOpenDisplay(nullptr);
+    static Display* display = [] {
+        XSetErrorHandler(IgnoreXError);
+        return XOpenDisplay(nullptr);
+    }();
     return display;
 }
 
@@ -174,15 +188,58 @@ bool IsBrown(Rgb c) { return c.r - c.b >= 40 && c.r > c.g && c.g > c.b; }
 
 // ---- an example process ------------------------------------------------------
 
+// How an example is started: directly, or as a Windows program through the
+// launcher the environment names.
+struct Launch {
+    std::vector<std::string> prefix;  // the launcher's words, empty natively
+    std::string dir = VELMOR_EXAMPLES_DIR;
+    std::string suffix;
+    // Wine starts a program in a second or two; a loaded machine may take more.
+    std::chrono::milliseconds windowTimeout = 10s;
+};
+
+const Launch& HowToLaunch() {
+    static const Launch launch = [] {
+        Launch l;
+        const char* dir = std::getenv("VELMOR_EXAMPLES_EXE_DIR");
+        const char* launcher = std::getenv("VELMOR_EXAMPLES_LAUNCHER");
+        if (dir && *dir) {
+            l.dir = dir;
+            l.suffix = ".exe";
+            l.windowTimeout = 60s;
+        }
+        if (launcher) {
+            std::string word;
+            for (const char* p = launcher;; ++p) {
+                if (*p == ' ' || *p == '\0') {
+                    if (!word.empty()) l.prefix.push_back(word);
+                    word.clear();
+                    if (*p == '\0') break;
+                } else {
+                    word += *p;
+                }
+            }
+        }
+        return l;
+    }();
+    return launch;
+}
+
 class Example {
 public:
     Example(const std::string& name, const fs::path& folder) {
-        const std::string binary = std::string(VELMOR_EXAMPLES_DIR) + "/" + name + "/" + name;
+        const Launch& launch = HowToLaunch();
+        std::vector<std::string> words = launch.prefix;
+        words.push_back(launch.dir + "/" + name + "/" + name + launch.suffix);
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        windowTimeout_ = launch.windowTimeout;
         pid_ = fork();
         if (pid_ == 0) {
             // Ends with the test, should the test itself crash.
             prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (chdir(folder.c_str()) == 0) execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+            if (chdir(folder.c_str()) == 0) execv(argv[0], argv.data());
             _exit(127);
         }
     }
@@ -197,8 +254,8 @@ public:
     Example& operator=(const Example&) = delete;
 
     // Waits for a viewable top-level window with this title.
-    bool WaitForWindow(const std::string& title, std::chrono::milliseconds timeout = 10s) {
-        const auto end = Clock::now() + timeout;
+    bool WaitForWindow(const std::string& title) {
+        const auto end = Clock::now() + windowTimeout_;
         while (Clock::now() < end && !HasExited()) {
             window_ = FindWindow(title);
             if (window_) return true;
@@ -293,6 +350,7 @@ private:
     int status_ = 0;
     bool exited_ = false;
     unsigned long window_ = 0;
+    std::chrono::milliseconds windowTimeout_ = 10s;
 };
 
 // ---- generated files the checks refer to ---------------------------------------

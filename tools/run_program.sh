@@ -10,7 +10,7 @@
 # when set, is a shell command run after the program is ended and before the
 # X server stops.
 set -euo pipefail
-[ $# -ge 5 ] || { sed -n '2,13p' "$0" >&2; exit 2; }
+[ $# -ge 5 ] || { sed -n '2,12p' "$0" >&2; exit 2; }
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 name="$1"
 screenshot_tool="$2"
