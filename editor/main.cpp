@@ -4,6 +4,9 @@
 // thread.
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "main_window.h"
 #include "velmor_host.h"
 
@@ -11,6 +14,16 @@ int main(int argc, char** argv) {
     // Before the toolkit opens its display connection: the engine's start-up
     // makes Xlib thread-safe, which must come first.
     velmor::host::StartLibrary();
+    // The preview is an engine window: without a display there is nothing to
+    // edit in, and the toolkit would abort. One line and status 1 instead.
+    if (!velmor::host::HasDisplay()) {
+        const char* name = std::getenv("DISPLAY");
+        if (name && *name)
+            std::fprintf(stderr, "velpe: cannot open the display \"%s\"\n", name);
+        else
+            std::fprintf(stderr, "velpe: cannot open the display: DISPLAY is not set\n");
+        return 1;
+    }
     velmor::host::SetInputRequiresActiveWindow(false);
     QApplication application(argc, argv);
     velpe::MainWindow window;

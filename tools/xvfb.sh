@@ -19,25 +19,34 @@
 # ctest does to a test past its time limit).
 
 start_private_xvfb() {
-  local ready number=""
+  local ready number="" log
+  if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "could not start Xvfb: no Xvfb program on PATH (Debian package xvfb)" >&2
+    return 1
+  fi
   ready=$(mktemp -u "${TMPDIR:-/tmp}/velmor_xvfb.XXXXXX")
   mkfifo "$ready" || { echo "could not start Xvfb: no fifo" >&2; return 1; }
+  # The server's own messages are kept, to be shown when it does not start.
+  log=$(mktemp "${TMPDIR:-/tmp}/velmor_xvfb_log.XXXXXX") || { rm -f "$ready"; echo "could not start Xvfb: no temporary file" >&2; return 1; }
   local guard=()
   if command -v setpriv >/dev/null 2>&1; then guard=(setpriv --pdeathsig KILL); fi
   "${guard[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 +extension GLX +extension RANDR -nolisten tcp \
-    3>"$ready" >/dev/null 2>&1 &
+    3>"$ready" >/dev/null 2>"$log" &
   XVFB_PID=$!
   # Opening the fifo waits for the server's end of it; the read ends with the
   # display number, or empty when the server exits first.
   read -r -t 60 number <"$ready" || true
   rm -f "$ready"
   if [ -n "$number" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
+    rm -f "$log"
     export DISPLAY=":${number}"
     trap stop_private_xvfb EXIT
     return 0
   fi
   stop_private_xvfb
-  echo "could not start Xvfb" >&2
+  echo "could not start Xvfb; its messages:" >&2
+  if [ -s "$log" ]; then sed 's/^/  Xvfb: /' "$log" >&2; else echo "  Xvfb: (none)" >&2; fi
+  rm -f "$log"
   return 1
 }
 

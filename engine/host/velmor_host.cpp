@@ -15,6 +15,8 @@ namespace velmor::host {
 
 void StartLibrary() { LibraryAttach(); }
 
+bool HasDisplay() { return platform::HasDisplay(); }
+
 void SetInputRequiresActiveWindow(bool required) { library().inputRequiresActiveWindow = required; }
 
 bool SwapIntervalWorks() { return library().extensions.swapInterval != nullptr; }

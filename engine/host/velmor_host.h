@@ -17,6 +17,11 @@ namespace velmor::host {
 // opens its own display connection (the start-up makes Xlib thread-safe).
 void StartLibrary();
 
+// Whether the engine can reach a display to open its windows on (on X11,
+// whether the display DISPLAY names answers). A host checks it before
+// starting a toolkit that would abort without one.
+bool HasDisplay();
+
 // Whether the keyboard and mouse-button queries (MouseHit, MouseDown, KeyHit,
 // KeyDown) answer only while the engine window is the active window. The
 // library keeps this true; a host whose engine window is embedded, and so

@@ -99,23 +99,28 @@ ILenum FileType(const std::string& path) {
     return byName != IL_TYPE_UNKNOWN ? byName : ilDetermineType(path.c_str());
 }
 
-bool FileMayBeDecoded(const std::string& path) {
+Failure FileMayBeDecoded(const std::string& path) {
     uint8_t head[ScreenedHeaderBytes];
     std::size_t got = 0;
     long total = 0;
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        got = std::fread(head, 1, sizeof head, file);
-        if (std::fseek(file, 0, SEEK_END) == 0) total = std::ftell(file);
-        std::fclose(file);
-    }
-    return MayDecode(FileType(path), head, got, uint64_t(total > 0 ? total : 0));
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return OpenFailure(errno);
+    got = std::fread(head, 1, sizeof head, file);
+    const bool readable = !std::ferror(file);
+    if (std::fseek(file, 0, SEEK_END) == 0) total = std::ftell(file);
+    std::fclose(file);
+    if (!readable) return Failure::Unreadable;
+    return MayDecode(FileType(path), head, got, uint64_t(total > 0 ? total : 0)) ? Failure::None : Failure::Refused;
 }
 
 }  // namespace
 
-bool DecodeFile(const std::string& nativePath, Picture& picture) {
-    if (!FileMayBeDecoded(nativePath)) return false;
-    return DecodeInto(picture, [&] { return ilLoadImage(nativePath.c_str()) == IL_TRUE; });
+bool DecodeFile(const std::string& nativePath, Picture& picture, Failure& failure) {
+    failure = FileMayBeDecoded(nativePath);
+    if (failure != Failure::None) return false;
+    if (DecodeInto(picture, [&] { return ilLoadImage(nativePath.c_str()) == IL_TRUE; })) return true;
+    failure = Failure::Undecodable;
+    return false;
 }
 
 bool DecodeMemory(const uint8_t* data, std::size_t size, int32_t typeId, uint64_t maxPixels, Picture& picture) {

@@ -11,6 +11,7 @@
 // components) arrives as four.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,8 +28,14 @@ struct Picture {
     uintptr_t owner = 0;  // what Release gives back: a DevIL image name, an stb_image block
 };
 
-// A file by its native path.
-bool DecodeFile(const std::string& nativePath, Picture& picture);
+// Why a file gave no picture, for the debug line of a failed load.
+enum class Failure { None, NotFound, Unreadable, Refused, Undecodable };
+
+// What a failed fopen for reading means, from errno.
+inline Failure OpenFailure(int error) { return error == ENOENT || error == ENOTDIR ? Failure::NotFound : Failure::Unreadable; }
+
+// A file by its native path; on failure `failure` says why.
+bool DecodeFile(const std::string& nativePath, Picture& picture, Failure& failure);
 // `size` bytes at `data` (non-null, size > 0); `typeId` is one of the
 // accepted image type ids, image_type::Unknown to recognise the content.
 // Pictures of more than `maxPixels` pixels are refused before decoding.

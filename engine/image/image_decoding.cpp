@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/diagnostics.h"
 #include "image/image_types.h"
 #include "platform/platform.h"
 
@@ -16,12 +17,32 @@ DecodedImage::~DecodedImage() { decoder::Release(picture_); }
 // Nothing of an earlier load stays readable.
 void DecodedImage::StartImage() { decoder::Release(picture_); }
 
+namespace {
+
+const char* FailureText(decoder::Failure failure) {
+    switch (failure) {
+    case decoder::Failure::NotFound: return "not found";
+    case decoder::Failure::Unreadable: return "cannot be read";
+    case decoder::Failure::Refused: return "refused by the image screening (unknown type, or a damaged or oversized header)";
+    case decoder::Failure::Undecodable: return "the decoder could not read it";
+    case decoder::Failure::None: break;
+    }
+    return "not a usable picture";
+}
+
+}  // namespace
+
 bool DecodedImage::LoadFile(const char* path) {
     StartImage();
-    if (!path) return false;
+    if (!path) {
+        DiagnoseLoad("image not loaded: no file name");
+        return false;
+    }
     decoder::Picture picture;
-    if (!decoder::DecodeFile(platform::NativePath(path), picture)) return false;
-    return Take(picture);
+    decoder::Failure failure = decoder::Failure::None;
+    if (decoder::DecodeFile(platform::NativePath(path), picture, failure) && Take(picture)) return true;
+    DiagnoseLoad("image \"%s\" not loaded: %s", path, FailureText(failure));
+    return false;
 }
 
 bool DecodedImage::LoadMemory(const void* data, uint32_t size, int32_t imageType, uint64_t maxPixels) {

@@ -113,12 +113,18 @@ void FlipRows(uint8_t* pixels, int width, int height, int bytesPerPixel) {
 
 }  // namespace
 
-bool DecodeMemory(const uint8_t* data, std::size_t size, int32_t, uint64_t maxPixels, Picture& picture) {
+namespace {
+
+// DecodeMemory, saying whether the screening refused the picture or the
+// decoder failed on it.
+bool Decode(const uint8_t* data, std::size_t size, uint64_t maxPixels, Picture& picture, Failure& failure) {
+    failure = Failure::Refused;
     if (size > std::size_t(INT_MAX)) return false;
     const int length = int(size);
     const Reader* reader = ReaderFor(data, length);
     if (!reader || !MayDecode(uint32_t(reader->type), data, size, size, maxPixels)) return false;
     if (reader->type == image_type::Png && !PngChunksInsideFile(data, size)) return false;
+    failure = Failure::Undecodable;
 
     // The size from the header, for every format: stb_image itself only
     // refuses sides past 2^24 and would allocate whatever fits below that.
@@ -149,12 +155,23 @@ bool DecodeMemory(const uint8_t* data, std::size_t size, int32_t, uint64_t maxPi
     if (rgb) PackToThreeBytes(pixels, std::size_t(width) * std::size_t(height));
     // stb_image delivers the top row first; the engine wants the bottom row first.
     FlipRows(pixels, width, height, bytesPerPixel);
+    failure = Failure::None;
     return true;
 }
 
-bool DecodeFile(const std::string& nativePath, Picture& picture) {
+}  // namespace
+
+bool DecodeMemory(const uint8_t* data, std::size_t size, int32_t, uint64_t maxPixels, Picture& picture) {
+    Failure failure;
+    return Decode(data, size, maxPixels, picture, failure);
+}
+
+bool DecodeFile(const std::string& nativePath, Picture& picture, Failure& failure) {
     std::FILE* file = std::fopen(nativePath.c_str(), "rb");
-    if (!file) return false;
+    if (!file) {
+        failure = OpenFailure(errno);
+        return false;
+    }
     long size = -1;
     if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
     const bool fits = size > 0 && size <= INT_MAX && std::fseek(file, 0, SEEK_SET) == 0;
@@ -164,7 +181,12 @@ bool DecodeFile(const std::string& nativePath, Picture& picture) {
         static_cast<uint8_t*>(fits ? std::malloc(std::size_t(size)) : nullptr), &std::free);
     const bool read = contents && std::fread(contents.get(), 1, std::size_t(size), file) == std::size_t(size);
     std::fclose(file);
-    return read && DecodeMemory(contents.get(), std::size_t(size), image_type::Unknown, MaxImagePixels, picture);
+    // An empty file has nothing to screen: the screening refuses it.
+    if (!read) {
+        failure = size == 0 ? Failure::Refused : Failure::Unreadable;
+        return false;
+    }
+    return Decode(contents.get(), std::size_t(size), MaxImagePixels, picture, failure);
 }
 
 void Release(Picture& picture) {

@@ -1,7 +1,10 @@
 // Material slots: Load reads a material file into MaterialList, one entry per
 // block; Free takes this material's entries out again.
+#include <cerrno>
+#include <cstring>
 #include <new>
 
+#include "core/diagnostics.h"
 #include "formats/material_format.h"
 #include "formats/text_file.h"
 #include "material/material.h"
@@ -74,7 +77,13 @@ int32_t MaterialFree(Material* self) {
 int32_t MaterialLoad(Material* self, const char* file) {
     // Opened for reading only: a missing file adds nothing and is not created.
     // A null name converts to an empty one, which opens nothing.
+    errno = 0;
     TextFileReader reader(platform::NativePath(file));
+    if (!reader.IsOpen()) {
+        const int error = errno;
+        DiagnoseLoad("material file \"%s\" not loaded: %s", file ? file : "", error ? std::strerror(error) : "cannot be opened");
+        return 0;
+    }
     try {
         ReadBlocks(self, reader);
     } catch (const std::bad_alloc&) {

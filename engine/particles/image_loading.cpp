@@ -3,6 +3,7 @@
 // then replace the texture only when the image decoded.
 #include <cstdint>
 
+#include "core/diagnostics.h"
 #include "core/rounding.h"
 #include "particles/particle_emitter.h"
 #include "particles/emitter_file.h"
@@ -39,7 +40,11 @@ int32_t EmitterSetup(ParticleEmitter* self, const char* imageFile, int32_t emitt
 int32_t EmitterLoadFromFile(ParticleEmitter* self, const char* file) {
     formats::PmfContents contents;
     const formats::PmfReadResult result = ReadPmfFile(file, contents);
-    if (result != formats::PmfRead) return result;
+    if (result != formats::PmfRead) {
+        DiagnoseLoad("emitter file \"%s\" not loaded: %s", file ? file : "",
+                     result == formats::PmfNotEmitterFile ? "not a .pmf emitter file" : "cannot be opened");
+        return result;
+    }
     const formats::PmfSettings& s = contents.settings;
     self->red = s.red;
     self->green = s.green;
@@ -56,6 +61,8 @@ int32_t EmitterLoadFromFile(ParticleEmitter* self, const char* file) {
         DecodedImage image;
         if (image.LoadMemory(contents.image.data(), uint32_t(contents.image.size()), image_type::Unknown)) {
             ReplaceEmitterTexture(self, image);
+        } else {
+            DiagnoseLoad("emitter file \"%s\": its image could not be decoded; the texture stays", file);
         }
     }
     return formats::PmfRead;

@@ -4,6 +4,7 @@
 
 #include "gl/gl.h"
 #include "sprite/sprite.h"
+#include "core/diagnostics.h"
 #include "core/heap_buffer.h"
 #include "image/image_decoding.h"
 #include "gl/pixel_store.h"
@@ -59,6 +60,10 @@ int32_t SpriteLoadFromFile(Sprite* self, const char* file, int32_t blendMode, ui
     self->blendMode = blendMode;
     DecodedImage image;
     if (!image.LoadFile(file)) return 0;
+    if (!GlContextIsCurrent()) {
+        DiagnoseLoad("image \"%s\" not loaded: no OpenGL context is current (open the window first)", file);
+        return 0;
+    }
     return MakeTexture(self, image, scaleToPowerOfTwo == 1, true);
 }
 

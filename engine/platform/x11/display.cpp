@@ -2,6 +2,7 @@
 // backend's one state record.
 #include <X11/Xlib.h>
 
+#include <cstdio>
 #include <mutex>
 
 #include "platform/x11/x11_internal.h"
@@ -35,6 +36,15 @@ Display* GetDisplay() {
         }
     }
     return state.display;
+}
+
+// The name Xlib tried: DISPLAY's value, or empty when it is not set.
+void ReportNoDisplay() {
+    const char* name = XDisplayName(nullptr);
+    if (name && *name)
+        std::fprintf(stderr, "velmor: cannot open the display \"%s\"\n", name);
+    else
+        std::fprintf(stderr, "velmor: cannot open the display: DISPLAY is not set\n");
 }
 
 Atom WmProtocols() { return State().wmProtocols; }

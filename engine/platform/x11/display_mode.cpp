@@ -1,22 +1,34 @@
 // Full-screen display modes through XRandR, and the restore at close.
 #include <X11/extensions/Xrandr.h>
 
+#include <cstdio>
+
 #include "platform/x11/x11_internal.h"
 
 namespace velmor::platform {
 
 bool ChangeDisplayMode(int width, int height, int) {
     Display* display = x11::GetDisplay();
-    if (!display) return false;
+    if (!display) {
+        x11::ReportNoDisplay();
+        return false;
+    }
     int screenWidth = 0, screenHeight = 0;
     GetScreenSize(screenWidth, screenHeight);
     if (screenWidth == width && screenHeight == height) return true;
 
     int eventBase = 0, errorBase = 0;
-    if (!XRRQueryExtension(display, &eventBase, &errorBase)) return false;
+    if (!XRRQueryExtension(display, &eventBase, &errorBase)) {
+        std::fprintf(stderr, "velmor: cannot change the display mode to %dx%d: the X server has no RandR\n", width,
+                     height);
+        return false;
+    }
     const ::Window root = DefaultRootWindow(display);
     XRRScreenResources* resources = XRRGetScreenResources(display, root);
-    if (!resources) return false;
+    if (!resources) {
+        std::fprintf(stderr, "velmor: cannot change the display mode to %dx%d: no screen resources\n", width, height);
+        return false;
+    }
     bool switched = false;
     for (int c = 0; c < resources->ncrtc && !switched; ++c) {
         XRRCrtcInfo* crtc = XRRGetCrtcInfo(display, resources, resources->crtcs[c]);
@@ -41,6 +53,9 @@ bool ChangeDisplayMode(int width, int height, int) {
         XRRFreeCrtcInfo(crtc);
     }
     XRRFreeScreenResources(resources);
+    if (!switched)
+        std::fprintf(stderr, "velmor: cannot change the display mode to %dx%d: no output offers it or the server refused\n",
+                     width, height);
     return switched;
 }
 

@@ -5,6 +5,7 @@
 // Which extension may be used is the engine's decision, made from the strings
 // handed out here; this file only resolves what it is asked for.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -80,7 +81,13 @@ bool SetWindowPixelFormat(Window* window, int colorBits) {
     if (!display || !window) return false;
     const VisualID visual = WindowVisual(display, window->id);
     GLXFBConfig config{};
-    if (!visual || !x11::FindConfig(display, colorBits, visual, config)) return false;
+    if (!visual || !x11::FindConfig(display, colorBits, visual, config)) {
+        std::fprintf(stderr,
+                     "velmor: no GLX visual with RGBA, double buffering, depth >= 16 and stencil >= 1 "
+                     "for %d colour bits (window visual 0x%lx)\n",
+                     colorBits, static_cast<unsigned long>(visual));
+        return false;
+    }
     // Set once: a later call agrees only when it would choose the same.
     if (window->hasFormat) return window->config == config;
     window->config = config;
@@ -94,7 +101,10 @@ GlContext* CreateGlContext(Window* window) {
     x11::ResetError();
     GLXContext context = glXCreateNewContext(display, window->config, GLX_RGBA_TYPE, nullptr, True);
     XSync(display, False);
-    if (!context) return nullptr;
+    if (!context) {
+        std::fprintf(stderr, "velmor: GLX refused an OpenGL rendering context\n");
+        return nullptr;
+    }
     return new GlContext{context};
 }
 

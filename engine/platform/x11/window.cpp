@@ -101,7 +101,11 @@ bool WaitForEvent(Display* display, ::Window id, int type) {
 
 Window* CreateNativeWindow(const WindowDesc& desc) {
     Display* display = x11::GetDisplay();
-    if (!display || desc.width <= 0 || desc.height <= 0) return nullptr;
+    if (!display) {
+        x11::ReportNoDisplay();
+        return nullptr;
+    }
+    if (desc.width <= 0 || desc.height <= 0) return nullptr;
     const WindowProcedure procedure = x11::ClassProcedure(desc.className);
     if (!procedure) return nullptr;
     const int screen = DefaultScreen(display);

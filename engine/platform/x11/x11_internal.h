@@ -116,6 +116,8 @@ Backend& State();
 
 // The engine's connection, opened on first use; null without a display.
 Display* GetDisplay();
+// Writes the line that says which display could not be opened (stderr).
+void ReportNoDisplay();
 // Atoms used across files.
 Atom WmProtocols();
 Atom WmDeleteWindow();
