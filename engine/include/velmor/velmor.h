@@ -18,6 +18,12 @@
  * that called OpenWindow.
  *
  * This header compiles as C99 and as C++.
+ *
+ * The reference is docs/api.md: what every method's result means, the units
+ * of its arguments, what bad input gives, the constants and the file
+ * formats. Each table below names its section there. Failures to open a
+ * window write their cause to stderr; set VELMOR_DEBUG=1 in the environment
+ * to have failed loads name the file and the reason too.
  */
 #ifndef VELMOR_VELMOR_H
 #define VELMOR_VELMOR_H
@@ -54,7 +60,10 @@ typedef struct ParticleEmitter ParticleEmitter;
 typedef struct Font Font;
 typedef struct BitmapFont BitmapFont;
 
-/* Engine context: window, OpenGL device, frame cycle, input, effects. 27 slots. */
+/* Engine context: window, OpenGL device, frame cycle, input, effects. 27 slots.
+ * docs/api.md, "Vel: the engine context". OpenWindow returns 1, or 0 after a
+ * message box; ProcessMessage returns 1 once the window was closed; Flip
+ * presents the frame. Mouse coordinates count from the bottom-left. */
 typedef struct VelMethods {
     int32_t (*Init)(Vel *self);                                                   /* 0 */
     int32_t (*OpenWindow)(Vel *self, const char *title, int32_t width,
@@ -89,7 +98,11 @@ typedef struct VelMethods {
     int32_t (*Free)(Vel *self);                                                   /* 26 */
 } VelMethods;
 
-/* A textured rectangle: loading, drawing, frames, collision, capture. 33 slots. */
+/* A textured rectangle: loading, drawing, frames, collision, capture. 33 slots.
+ * docs/api.md, "Sprite: a textured rectangle". LoadFromFile and
+ * LoadFromMemory return 1 when the texture was made, 0 otherwise (a missing
+ * file included); both need the window open. Angles are degrees, alpha and
+ * colours 0..1, blend modes VEL_BLEND_*, quality VEL_QUALITY_*. */
 typedef struct SpriteMethods {
     int32_t (*Init)(Sprite *self);                                                /* 0 */
     int32_t (*Free)(Sprite *self);                                                /* 1 */
@@ -132,14 +145,20 @@ typedef struct SpriteMethods {
                        int32_t y2);                                               /* 32 */
 } SpriteMethods;
 
-/* Named sprite settings read from a text file. 3 slots. */
+/* Named sprite settings read from a text file. 3 slots.
+ * docs/api.md, "Material: named sprite settings" and "Material text". Load
+ * returns 0 whatever happened; a missing file adds nothing. */
 typedef struct MaterialMethods {
     int32_t (*Init)(Material *self);                                              /* 0 */
     int32_t (*Free)(Material *self);                                              /* 1 */
     int32_t (*Load)(Material *self, const char *file);                            /* 2 */
 } MaterialMethods;
 
-/* A pool of textured particles sprayed in a fan. 19 slots. */
+/* A pool of textured particles sprayed in a fan. 19 slots.
+ * docs/api.md, "ParticleEmitter: a pool of particles" and ".pmf particle
+ * emitter files". LoadFromFile returns 1 when read, -1 for a file that is
+ * not a .pmf, 0 when it cannot be opened. Speed and gravity are pixels per
+ * UpdateAndDraw call, emit time milliseconds, angles degrees. */
 typedef struct ParticleEmitterMethods {
     int32_t (*Init)(ParticleEmitter *self);                                       /* 0 */
     int32_t (*Free)(ParticleEmitter *self);                                       /* 1 */
@@ -166,7 +185,8 @@ typedef struct ParticleEmitterMethods {
     int32_t (*SetEmitTime)(ParticleEmitter *self, int32_t milliseconds);          /* 18 */
 } ParticleEmitterMethods;
 
-/* Text from an installed system font, drawn by the context's DrawText. 4 slots. */
+/* Text from an installed system font, drawn by the context's DrawText. 4 slots.
+ * docs/api.md, "Font: text in an installed system font". */
 typedef struct FontMethods {
     int32_t (*Init)(Font *self, Vel *context);                                    /* 0 */
     int32_t (*LoadFont)(Font *self, const char *face, int32_t size, uint8_t bold,
@@ -175,7 +195,9 @@ typedef struct FontMethods {
     int32_t (*Free)(Font *self);                                                  /* 3 */
 } FontMethods;
 
-/* Text from a glyph sheet with per-character advances. 4 slots. */
+/* Text from a glyph sheet with per-character advances. 4 slots.
+ * docs/api.md, "BitmapFont: text from a glyph sheet" and ".inf advance
+ * tables". */
 typedef struct BitmapFontMethods {
     int32_t (*Init)(BitmapFont *self);                                            /* 0 */
     int32_t (*Free)(BitmapFont *self);                                            /* 1 */
@@ -198,9 +220,12 @@ struct Font { const FontMethods *methods; };
 struct BitmapFont { const BitmapFontMethods *methods; };
 #endif
 
-/* The twelve exports. Create functions return null when memory runs out;
- * delete functions call the type's Free slot, release the object and return 0.
- * The spellings velDeteleFont and velDeteleVel are part of the interface. */
+/* The twelve exports (docs/api.md, "Exports: the twelve functions"). Create
+ * functions return null when memory runs out; delete functions call the
+ * type's Free slot, release the object and return 0. The spellings
+ * velDeteleFont and velDeteleVel ("Detele") are part of the binary
+ * interface: programs link by these names, so they stay. velDeteleVel does
+ * not close the window; call CloseWindow first. */
 VELMOR_API Vel *velCreateVel(void);
 VELMOR_API int32_t velDeteleVel(Vel *vel);
 VELMOR_API Sprite *velCreateSprite(void);
@@ -215,8 +240,9 @@ VELMOR_API BitmapFont *velCreateBitmapFont(void);
 VELMOR_API int32_t velDeleteBitmapFont(BitmapFont *font);
 
 /*
- * Constants of the interface. Macros only: they add nothing to the library's
- * exports, and any value may still be passed as a plain number.
+ * Constants of the interface (docs/api.md, "Constants"). Macros only: they
+ * add nothing to the library's exports, and any value may still be passed as
+ * a plain number.
  */
 
 /* Virtual-key codes for KeyHit and KeyDown (Windows' numbering). Digits and
