@@ -2,11 +2,17 @@
 // whole screen with --root), read with XGetImage: the front buffer of a GL
 // window cannot be read back from GL itself after presenting.
 //   velmor_screenshot out.png [--root]
+// It also makes the small copies of the documentation's gallery: a PNG shrunk
+// by a whole factor, averaging each square of pixels, to at most `width`
+// pixels wide (tools/gallery.sh):
+//   velmor_screenshot --shrink width in.png out.png
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -50,9 +56,42 @@ Window TopWindow(Display* display, Window root) {
     return found;
 }
 
+// Reads `in`, averages factor x factor squares (the factor the smallest that
+// makes the width fit), writes `out` as RGB.
+int Shrink(int maxWidth, const char* in, const char* out) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, in)) {
+        std::fprintf(stderr, "velmor_screenshot: cannot read %s: %s\n", in, image.message);
+        return 1;
+    }
+    image.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        std::fprintf(stderr, "velmor_screenshot: cannot decode %s: %s\n", in, image.message);
+        return 1;
+    }
+    const int width = int(image.width), height = int(image.height);
+    const int factor = width <= maxWidth ? 1 : (width + maxWidth - 1) / maxWidth;
+    const int outWidth = width / factor, outHeight = height / factor;
+    std::vector<unsigned char> shrunk(size_t(outWidth) * outHeight * 3);
+    for (int y = 0; y < outHeight; ++y)
+        for (int x = 0; x < outWidth; ++x)
+            for (int c = 0; c < 3; ++c) {
+                unsigned sum = 0;
+                for (int dy = 0; dy < factor; ++dy)
+                    for (int dx = 0; dx < factor; ++dx)
+                        sum += pixels[(size_t(y * factor + dy) * width + size_t(x * factor + dx)) * 3 + c];
+                shrunk[(size_t(y) * outWidth + x) * 3 + c] = (unsigned char)(sum / unsigned(factor * factor));
+            }
+    return WritePng(out, outWidth, outHeight, shrunk) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], "--shrink") == 0) return Shrink(std::max(1, std::atoi(argv[2])), argv[3], argv[4]);
     if (argc < 2) {
         std::fprintf(stderr, "usage: velmor_screenshot out.png [--root]\n");
         return 2;
