@@ -14,7 +14,7 @@ if [ ${#programs[@]} -eq 0 ]; then
   programs=(velpe velmor_demo example_blurfont example_animation example_collision_x example_sprites
             example_motionblur example_collision example_particle)
 fi
-[ -f "$build_dir/build.ninja" ] || cmake -S . -B "$build_dir" -G Ninja >/dev/null
+tools/configure.sh native "$build_dir"
 cmake --build "$build_dir" --target "${programs[@]}" velmor_data velmor_screenshot >/dev/null
 workdir="$(pwd)/$build_dir/run"
 mkdir -p "$workdir" docs/images
