@@ -9,7 +9,7 @@
 #include "platform/platform.h"
 #include "support/engine_window.h"
 #include "support/message_capture.h"
-#include "support/x_helpers.h"
+#include "support/platform/x11/x_helpers.h"
 
 using namespace velmor;
 using namespace velmor::test;

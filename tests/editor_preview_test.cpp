@@ -23,9 +23,9 @@
 #include "support/editor_fixture.h"
 #include "support/image_files.h"
 #include "support/scratch_dir.h"
-#include "support/window_tree.h"
-#include "support/x_helpers.h"
-#include "support/xtest_input.h"
+#include "support/platform/x11/window_tree.h"
+#include "support/platform/x11/x_helpers.h"
+#include "support/platform/x11/xtest_input.h"
 #include "velmor_host.h"
 
 namespace velmor::test {

@@ -33,8 +33,8 @@
 #include <vector>
 
 #include "support/scratch_dir.h"
-#include "support/x_helpers.h"
-#include "support/xtest_input.h"
+#include "support/platform/x11/x_helpers.h"
+#include "support/platform/x11/xtest_input.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "context/vel.h"
 #include "platform/platform.h"
 #include "support/engine_window.h"
-#include "support/x_helpers.h"
+#include "support/platform/x11/x_helpers.h"
 
 using namespace velmor;
 using namespace velmor::test;

@@ -6,7 +6,7 @@
 
 #include "platform/platform.h"
 #include "support/input_window.h"
-#include "support/xtest_input.h"
+#include "support/platform/x11/xtest_input.h"
 
 namespace velmor::test {
 namespace {

@@ -4,13 +4,12 @@
 
 #include "core/library.h"
 #include "platform/platform.h"
-#include "support/x_helpers.h"
-#include "support/xtest_input.h"
+#include "support/platform/test_platform.h"
 
 namespace velmor::test {
 
 void InputWindowTest::SetUp() {
-    if (!HasXTest()) GTEST_SKIP() << "the test X server offers no XTest";
+    if (!HasSyntheticInput()) GTEST_SKIP() << "the test display offers no synthetic input";
     savedRequiresActive = library().inputRequiresActiveWindow;
     ReleaseAll();
     EngineWindowTest::SetUp();
@@ -29,13 +28,13 @@ void InputWindowTest::TearDown() {
     otherWindow = 0;
 }
 
-unsigned long InputWindowTest::WindowId() const { return reinterpret_cast<unsigned long>(vel->windowHandle); }
+WindowHandle InputWindowTest::WindowId() const { return reinterpret_cast<WindowHandle>(vel->windowHandle); }
 
 void InputWindowTest::MovePointerInWindow(int x, int y) { MovePointer(WindowId(), x, y); }
 
 void InputWindowTest::Frame() { m->ProcessMessage(vel); }
 
-unsigned long InputWindowTest::CreateOtherWindow(int width, int height) {
+WindowHandle InputWindowTest::CreateOtherWindow(int width, int height) {
     if (!otherWindow) otherWindow = CreateHostWindow(width, height);
     return otherWindow;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "support/engine_window.h"
+#include "support/platform/test_platform.h"
 
 namespace velmor::test {
 
@@ -13,8 +14,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The engine window's X id.
-    unsigned long WindowId() const;
+    // The engine window's native handle.
+    WindowHandle WindowId() const;
     // Moves the pointer to a client-area point of the engine window (top-left origin, y down).
     void MovePointerInWindow(int x, int y);
     // One pass of the host's loop around the queries: take one message.
@@ -22,10 +23,10 @@ protected:
 
     // A top-level window that takes the focus, destroyed after the engine
     // window is closed.
-    unsigned long CreateOtherWindow(int width, int height);
+    WindowHandle CreateOtherWindow(int width, int height);
 
 private:
-    unsigned long otherWindow = 0;
+    WindowHandle otherWindow = 0;
     bool savedRequiresActive = true;
 };
 

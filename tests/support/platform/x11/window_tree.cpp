@@ -1,9 +1,9 @@
-#include "support/window_tree.h"
+#include "support/platform/x11/window_tree.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include "support/x_helpers.h"
+#include "support/platform/x11/x_helpers.h"
 
 namespace velmor::test {
 namespace {
@@ -28,7 +28,7 @@ private:
     XErrorHandler previous_;
 };
 
-std::string Title(Display* display, Window window) {
+std::string Title(Display* display, WindowHandle window) {
     std::string title = WindowProperty(window, "_NET_WM_NAME");
     if (!title.empty()) return title;
     char* name = nullptr;
@@ -116,6 +116,37 @@ bool CaptureWindow(unsigned long window, WindowImage& out) {
     }
     XDestroyImage(image);
     return true;
+}
+
+std::string WindowTitle(WindowHandle window) {
+    Display* display = Connection();
+    if (!display) return "";
+    QuietErrors quiet;
+    return Title(display, window);
+}
+
+bool ClientSize(WindowHandle window, int& width, int& height) {
+    int x, y;
+    return PositionInParent(window, x, y, width, height);
+}
+
+WindowHandle ParentWindow(WindowHandle window) {
+    Display* display = Connection();
+    if (!display) return 0;
+    QuietErrors quiet;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
+    if (children) XFree(children);
+    return parent == root ? 0 : parent;
+}
+
+bool WindowVisible(WindowHandle window) {
+    Display* display = Connection();
+    if (!display) return false;
+    QuietErrors quiet;
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
 }  // namespace velmor::test

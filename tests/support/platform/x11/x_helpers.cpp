@@ -1,4 +1,4 @@
-#include "support/x_helpers.h"
+#include "support/platform/x11/x_helpers.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

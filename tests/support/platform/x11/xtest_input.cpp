@@ -1,4 +1,4 @@
-#include "support/xtest_input.h"
+#include "support/platform/x11/xtest_input.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -62,6 +62,8 @@ void FakeButton(unsigned int button, bool down) {
 }
 
 }  // namespace
+
+bool HasSyntheticInput() { return HasXTest(); }
 
 bool HasXTest() {
     Display* display = Connection();
