@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "image/image_decoder.h"
 #include "image/image_decoding.h"
@@ -100,17 +101,24 @@ ILenum FileType(const std::string& path) {
 }
 
 Failure FileMayBeDecoded(const std::string& path) {
-    uint8_t head[ScreenedHeaderBytes];
-    std::size_t got = 0;
+    const ILenum type = FileType(path);
+    std::vector<uint8_t> head(ScreenedHeaderBytes);
     long total = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return OpenFailure(errno);
-    got = std::fread(head, 1, sizeof head, file);
-    const bool readable = !std::ferror(file);
+    std::size_t got = std::fread(head.data(), 1, head.size(), file);
+    bool readable = !std::ferror(file);
     if (std::fseek(file, 0, SEEK_END) == 0) total = std::ftell(file);
+    // JPEG and GIF screening walks the whole file; every other format its header.
+    if (readable && ScreensWholeFile(type) && total > long(got) && std::fseek(file, long(got), SEEK_SET) == 0) {
+        head.resize(std::size_t(total));
+        got += std::fread(head.data() + got, 1, head.size() - got, file);
+        readable = !std::ferror(file);
+    }
     std::fclose(file);
     if (!readable) return Failure::Unreadable;
-    return MayDecode(FileType(path), head, got, uint64_t(total > 0 ? total : 0)) ? Failure::None : Failure::Refused;
+    head.resize(got);
+    return MayDecode(type, head.data(), head.size(), uint64_t(total > 0 ? total : 0)) ? Failure::None : Failure::Refused;
 }
 
 }  // namespace
