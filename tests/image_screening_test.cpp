@@ -272,6 +272,25 @@ TEST(ImageScreeningTest, PixelLimitIsReadFromEachFormatsHeader) {
     }
 }
 
+// A colour-mapped TGA whose 8-bit indices run past its map of 3 colours: the
+// fuzz target found DevIL's conversion to RGBA reading past the palette. The
+// DevIL build refuses it; stb_image reads such an index as colour 0.
+TEST(ImageScreeningTest, IndicesPastTheColourMapAreRefusedByDevIL) {
+    const auto Mapped = [](std::initializer_list<uint8_t> indices) {
+        Bytes b = TgaHeader(4, 2, 1, 1, 32, 8);
+        b[5] = 3;  // three map entries of 32 bits
+        b.insert(b.end(), {10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255});
+        b.insert(b.end(), indices);
+        return b;
+    };
+    const Bytes inside = Mapped({0, 1, 2, 0, 1, 2, 0, 1});
+    const Bytes past = Mapped({0, 1, 2, 0, 1, 2, 0, 200});
+    DecodedImage image;
+    EXPECT_TRUE(image.LoadMemory(inside.data(), uint32_t(inside.size()), image_type::Tga));
+    EXPECT_EQ(image.LoadMemory(past.data(), uint32_t(past.size()), image_type::Tga),
+              BuiltImageDecoder() == ImageDecoder::Stb);
+}
+
 // Every frame of a GIF must lie inside its logical screen; the walk skips
 // extensions and colour tables to reach each one.
 TEST(ImageScreeningTest, GifFramesMustLieInsideTheScreen) {

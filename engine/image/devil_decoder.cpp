@@ -58,11 +58,27 @@ bool OrderOf(ILint format, PixelOrder& order, int& bytesPerPixel) {
     }
 }
 
+// Whether every index of the bound colour-indexed image names a colour of its
+// palette. DevIL's conversion to RGBA looks each index up unchecked, and a
+// TGA may carry a map of 3 colours with 8-bit indices up to 255: the lookup
+// then reads far past the palette's block (found by the image fuzz target).
+bool IndicesInsidePalette() {
+    if (ilGetInteger(IL_IMAGE_TYPE) != IL_UNSIGNED_BYTE || ilGetInteger(IL_IMAGE_BPP) != 1) return false;
+    const ILint colours = ilGetInteger(IL_PALETTE_NUM_COLS);
+    const ILubyte* indices = ilGetData();
+    const ILint count = ilGetInteger(IL_IMAGE_SIZE_OF_DATA);
+    if (indices == nullptr || colours <= 0) return false;
+    for (ILint i = 0; i < count; ++i)
+        if (indices[i] >= colours) return false;
+    return true;
+}
+
 // The bound image, as the engine takes it.
 bool TakeBound(ILuint name, Picture& picture) {
     PixelOrder order{};
     int bytesPerPixel = 0;
     const bool bytes = ilGetInteger(IL_IMAGE_TYPE) == IL_UNSIGNED_BYTE;
+    if (ilGetInteger(IL_IMAGE_FORMAT) == IL_COLOUR_INDEX && !IndicesInsidePalette()) return false;
     if (!bytes || !OrderOf(ilGetInteger(IL_IMAGE_FORMAT), order, bytesPerPixel)) {
         // Grey, grey with alpha, palettes and wider components have no direct
         // upload; RGBA keeps whatever transparency they carried.
