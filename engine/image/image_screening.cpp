@@ -171,9 +171,16 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
     case image_type::Pcx: {
         // The picture spans the 16-bit window xmin, ymin, xmax, ymax at 4 to
         // 10, inclusive; a window turned inside out wraps DevIL's size round.
-        if (headSize < 12) return false;
+        // DevIL reads the whole 128-byte header, from beyond the end of a
+        // shorter file (found by the fuzz target).
+        if (headSize < 128) return false;
         const uint32_t xMin = Le16(head + 4), yMin = Le16(head + 6), xMax = Le16(head + 8), yMax = Le16(head + 10);
-        return xMax >= xMin && yMax >= yMin && FitsATexture(xMax - xMin + 1, yMax - yMin + 1);
+        if (xMax < xMin || yMax < yMin || !FitsATexture(xMax - xMin + 1, yMax - yMin + 1)) return false;
+        // Below 8 bits a pixel DevIL reads each row's planes from a line of
+        // bytes-per-line (at 66) x 8 entries for every pixel of the width,
+        // unchecked: the line must hold the width.
+        if (head[3] < 8 && uint64_t(Le16(head + 66)) * 8 < xMax - xMin + 1) return false;
+        return true;
     }
     case image_type::Sgi: {
         // Big-endian: bytes per channel at 3 (1 or 2), width, height and
