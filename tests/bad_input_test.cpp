@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -340,6 +342,78 @@ TEST_F(BadInputTest, Images) {
         }
     }
     ExpectUntouched(Missing("missing.png"), nullptr);
+}
+
+// A JPEG whose segment runs past the end of the file once kept the load from
+// ever returning. Every way in refuses it at once and changes nothing: the
+// sprite from a file and from memory, the emitter's Setup, and the image
+// embedded in a .pmf file (whose settings still load). A well-formed JPEG
+// still loads through the same paths.
+TEST_F(BadInputTest, JpegWithASegmentPastTheEndIsRefusedAtOnce) {
+    const Bytes good = GreyJpeg8x8();
+    const struct Case {
+        const char* what;
+        Bytes bytes;
+        bool loads;
+    } cases[] = {
+        {"well-formed 8 x 8 JPEG", good, true},
+        {"the ten bytes that hung the decoder", JpegSegmentPastTheEnd(), false},
+        {"cut off inside its first Huffman table", Head(good, 90), false},
+        {"cut off after the frame, before any scan", Head(good, 84), false},
+    };
+    const Bytes before = EncodePng(4, 4, Solid({9, 9, 9}));
+    const std::string beforePath = Write("before.png", before);
+    const std::string beforePmf = Write("before.pmf", PmfBytes(PmfSettings{}, &before, int32_t(before.size())));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = Write("picture.jpg", c.bytes);
+        const auto started = std::chrono::steady_clock::now();
+
+        TestSprite fromFile;
+        ASSERT_EQ(fromFile.m.LoadFromFile(fromFile, beforePath.c_str(), 0, 1), 1);
+        const uint32_t spriteTexture = fromFile->texture;
+        EXPECT_EQ(fromFile.m.LoadFromFile(fromFile, path.c_str(), 0, 1), c.loads ? 1 : 0);
+        EXPECT_EQ(fromFile->width, c.loads ? 8.0f : 4.0f);
+        if (!c.loads) {
+            EXPECT_EQ(fromFile->texture, spriteTexture);
+        }
+
+        TestSprite fromMemory;
+        ASSERT_EQ(fromMemory.m.LoadFromFile(fromMemory, beforePath.c_str(), 0, 1), 1);
+        const uint32_t memoryTexture = fromMemory->texture;
+        for (const int32_t type : {image_type::Unknown, image_type::Jpeg}) {
+            EXPECT_EQ(fromMemory.m.LoadFromMemory(fromMemory, c.bytes.data(), uint32_t(c.bytes.size()), type),
+                      c.loads ? 1 : 0)
+                << "type id " << type;
+            EXPECT_EQ(fromMemory->width, c.loads ? 8.0f : 4.0f);
+            if (!c.loads) {
+                EXPECT_EQ(fromMemory->texture, memoryTexture);
+            }
+        }
+
+        EmitterPtr setUp = NewEmitter();
+        setUp->methods->Setup(setUp.get(), beforePath.c_str(), 1, 1.0f, 1, 0, 0, 0, 0, 0.0f, 0.0f, 10.0f, 1.0f);
+        const uint32_t setUpTexture = setUp->texture;
+        setUp->methods->Setup(setUp.get(), path.c_str(), 1, 1.0f, 1, 0, 0, 0, 0, 0.0f, 0.0f, 10.0f, 1.0f);
+        EXPECT_EQ(setUp->textureWidth, c.loads ? 8.0f : 4.0f);
+        if (!c.loads) {
+            EXPECT_EQ(setUp->texture, setUpTexture);
+        }
+
+        const std::string pmf = Write("picture.pmf", PmfBytes(FileSettings(), &c.bytes, int32_t(c.bytes.size())));
+        EmitterPtr loaded = NewEmitter();
+        ASSERT_EQ(loaded->methods->LoadFromFile(loaded.get(), beforePmf.c_str()), 1);
+        const uint32_t pmfTexture = loaded->texture;
+        EXPECT_EQ(loaded->methods->LoadFromFile(loaded.get(), pmf.c_str()), 1) << "the settings load";
+        ExpectSameSettings(*loaded, FileSettings());
+        EXPECT_EQ(loaded->textureWidth, c.loads ? 8.0f : 4.0f);
+        if (!c.loads) {
+            EXPECT_EQ(loaded->texture, pmfTexture);
+        }
+
+        const auto took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::printf("%s: every load returned after %.3f s in all\n", c.what, took);
+    }
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "support/image_files.h"
 #include "image/image_decoding.h"
@@ -95,6 +98,18 @@ std::vector<HostileFile> HostileFiles() {
          "chain.pic",
          Pic(2, 2, {0x3f, 0x80, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x33, 0x00, 0x08, 0x00, 0xe0, 0xc8, 0x1e, 0x0a,
                     0x14, 0xd2, 0x28, 0x33, 0x3c, 0xdc, 0xf0, 0xe6, 0x46})},
+        {"JPEG whose APP15 segment claims 65352 bytes of a 10-byte file: DevIL never returns",
+         "segment.jpg",
+         JpegSegmentPastTheEnd()},
+        {"GIF whose 1 x 1 frame lies at (38400, 33420) of a 1 x 1 screen: DevIL writes far past its block",
+         "frame.gif",
+         {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0x00, 0x00,
+          0xff, 0xff, 0xff, 0xff, 0x21, 0xf9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x96,
+          0x8c, 0x82, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3b}},
+        {"PCX of 25 bytes: DevIL reads its 128-byte header from beyond the end",
+         "short.pcx",
+         {0x0a, 0x02, 0x01, 0x01, 0x05, 0x00, 0x00, 0x00, 0x00, 0xe6, 0x00, 0x00, 0x00,
+          0x00, 0x00, 0x00, 0x00, 0xff, 0xdb, 0x00, 0x43, 0x00, 0x00, 0x00, 0x04}},
         {"Apple icon file whose chunk length is 0: DevIL never returns",
          "icon.icns",
          {0x69, 0x63, 0x6e, 0x73, 0x12, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
@@ -228,6 +243,10 @@ TEST(ImageScreeningTest, PixelLimitIsReadFromEachFormatsHeader) {
         {"PCX window of one pixel", image_type::Pcx, PcxHeader(7, 7, 7, 7), true},
         {"PCX window inside out", image_type::Pcx, PcxHeader(10, 0, 9, 479), false},
         {"PCX of 65536 x 65536", image_type::Pcx, PcxHeader(0, 0, 65535, 65535), false},
+        {"1-bit PCX whose lines hold 8 of its 9 pixels (found by the fuzz target)", image_type::Pcx,
+         [] { Bytes b = PcxHeader(0, 0, 8, 0); b.resize(128, 0); b[3] = 1, b[65] = 4, b[66] = 1; return b; }(), false},
+        {"1-bit PCX whose lines hold its 9 pixels", image_type::Pcx,
+         [] { Bytes b = PcxHeader(0, 0, 8, 0); b.resize(128, 0); b[3] = 1, b[65] = 4, b[66] = 2; return b; }(), true},
         {"PNG at the limit", image_type::Png, PngHeader(16384, 16384), true},
         {"PNG of a million by one", image_type::Png, PngHeader(1000000, 1), true},
         {"PNG over", image_type::Png, PngHeader(65536, 65536), false},
@@ -251,11 +270,134 @@ TEST(ImageScreeningTest, PixelLimitIsReadFromEachFormatsHeader) {
         {"WAL of 0 x 0", image_type::Wal, Wal(0, 0, 100), false},
         {"WAL of 65536 x 65536", image_type::Wal, Wal(65536, 65536, 100), false},
         {"WAL header cut short", image_type::Wal, Head(Wal(8, 8, 85), 99), false},
-        {"other types go to DevIL", image_type::Jpeg, Bytes(4, 0xff), true},
+        {"DDS, unscreened", image_type::Dds, [] { Bytes b = Text("DDS |"); b.resize(128, 0); return b; }(), false},
+        {"TIFF, unscreened", image_type::Tiff, Bytes{'I', 'I', 42, 0, 8, 0, 0, 0}, false},
+        {"icon, unscreened", image_type::Ico, Bytes{0, 0, 1, 0, 1, 0}, false},
+        {"a type of no reader", image_type::Unknown, Bytes(16, 0), false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MayDecode(c.type, c.head.data(), c.head.size(), c.head.size()), c.allowed) << c.what;
     }
+}
+
+// A colour-mapped TGA whose 8-bit indices run past its map of 3 colours: the
+// fuzz target found DevIL's conversion to RGBA reading past the palette. The
+// DevIL build refuses it; stb_image reads such an index as colour 0.
+TEST(ImageScreeningTest, IndicesPastTheColourMapAreRefusedByDevIL) {
+    const auto Mapped = [](std::initializer_list<uint8_t> indices) {
+        Bytes b = TgaHeader(4, 2, 1, 1, 32, 8);
+        b[5] = 3;  // three map entries of 32 bits
+        b.insert(b.end(), {10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255});
+        b.insert(b.end(), indices);
+        return b;
+    };
+    const Bytes inside = Mapped({0, 1, 2, 0, 1, 2, 0, 1});
+    const Bytes past = Mapped({0, 1, 2, 0, 1, 2, 0, 200});
+    DecodedImage image;
+    EXPECT_TRUE(image.LoadMemory(inside.data(), uint32_t(inside.size()), image_type::Tga));
+    EXPECT_EQ(image.LoadMemory(past.data(), uint32_t(past.size()), image_type::Tga),
+              BuiltImageDecoder() == ImageDecoder::Stb);
+}
+
+// Every frame of a GIF must lie inside its logical screen; the walk skips
+// extensions and colour tables to reach each one.
+TEST(ImageScreeningTest, GifFramesMustLieInsideTheScreen) {
+    // A 4 x 4 screen with a global table of 2 colours, a graphic control
+    // extension, then frames of w x h at (left, top) with 2 bytes of data.
+    const auto Gif = [](std::initializer_list<std::array<uint8_t, 4>> frames, bool localTable = false) {
+        Bytes b = {'G', 'I', 'F', '8', '9', 'a', 4, 0, 4, 0, 0x80, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff};
+        b.insert(b.end(), {0x21, 0xf9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00});
+        for (const auto& [left, top, width, height] : frames) {
+            b.insert(b.end(), {0x2c, left, 0, top, 0, width, 0, height, 0, uint8_t(localTable ? 0x80 : 0)});
+            if (localTable) b.insert(b.end(), {1, 2, 3, 4, 5, 6});
+            b.insert(b.end(), {0x02, 0x02, 0x44, 0x01, 0x00});
+        }
+        b.push_back(0x3b);
+        return b;
+    };
+    const struct {
+        const char* what;
+        Bytes bytes;
+        bool allowed;
+    } cases[] = {
+        {"one frame filling the screen", Gif({{0, 0, 4, 4}}), true},
+        {"frames at the corners", Gif({{0, 0, 1, 1}, {3, 3, 1, 1}}), true},
+        {"with a local colour table", Gif({{2, 2, 2, 2}}, true), true},
+        {"no frame", Gif({}), true},
+        {"a frame one column too wide", Gif({{1, 0, 4, 4}}), false},
+        {"a frame one row too low", Gif({{0, 3, 1, 2}}), false},
+        {"the second frame outside", Gif({{0, 0, 4, 4}, {200, 0, 1, 1}}), false},
+        {"outside, after a local colour table", Gif({{0, 0, 1, 1}, {0, 0, 5, 1}}, true), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MayDecode(image_type::Gif, c.bytes.data(), c.bytes.size(), c.bytes.size()), c.allowed) << c.what;
+    }
+}
+
+// A JPEG's marker segments are walked up to the scan: each starts with 0xFF,
+// has a length of at least 2 inside the file, and a sane frame comes first.
+TEST(ImageScreeningTest, JpegSegmentsAreWalkedUpToTheScan) {
+    const Bytes good = GreyJpeg8x8();
+    // Offsets into GreyJpeg8x8: quantisation table at 2, frame at 71, Huffman
+    // tables at 84 and 106, scan at 128.
+    const auto With = [&](std::initializer_list<std::pair<size_t, uint8_t>> changes) {
+        Bytes b = good;
+        for (const auto& [at, value] : changes) b[at] = value;
+        return b;
+    };
+    Bytes filled = good;  // fill bytes before a marker
+    filled.insert(filled.begin() + 71, {0xFF, 0xFF});
+    Bytes restart = good;  // a standalone marker between segments
+    restart.insert(restart.begin() + 71, {0xFF, 0xD0});
+    Bytes twoFrames = good;
+    twoFrames.insert(twoFrames.begin() + 84, good.begin() + 71, good.begin() + 84);
+    Bytes huge = With({{76, 0x40}, {77, 0x01}, {78, 0x40}, {79, 0x01}});  // 16385 x 16385
+    const struct {
+        const char* what;
+        Bytes bytes;
+        bool allowed;
+    } cases[] = {
+        {"well-formed", good, true},
+        {"without its end marker", Head(good, good.size() - 2), true},
+        {"cut off right after the scan header", Head(good, 138), true},
+        {"fill bytes before a marker", filled, true},
+        {"a restart marker between segments", restart, true},
+        {"at the limit: 16384 x 16384", With({{76, 0x40}, {77, 0x00}, {78, 0x40}, {79, 0x00}}), true},
+        {"12-bit samples", With({{75, 12}}), true},
+        {"progressive frame", With({{72, 0xC2}}), true},
+        {"the ten bytes that hung DevIL", JpegSegmentPastTheEnd(), false},
+        {"start of image only", Bytes{0xFF, 0xD8}, false},
+        {"no start of image", Bytes(good.begin() + 2, good.end()), false},
+        {"a byte that is not 0xFF where a marker belongs", With({{71, 0x27}}), false},
+        {"a segment length past the end", With({{73, 0xFF}}), false},
+        {"a segment length of 1", With({{4, 0x00}, {5, 0x01}}), false},
+        {"cut off inside a segment", Head(good, 90), false},
+        {"cut off inside the scan header", Head(good, 135), false},
+        {"scan before any frame", [&] { Bytes b = Head(good, 71); b.insert(b.end(), good.begin() + 128, good.end()); return b; }(), false},
+        {"end of image before any scan", [&] { Bytes b = Head(good, 84); b.insert(b.end(), {0xFF, 0xD9}); return b; }(), false},
+        {"a second start of image", [&] { Bytes b = good; b.insert(b.begin() + 2, {0xFF, 0xD8}); return b; }(), false},
+        {"two frames", twoFrames, false},
+        {"width 0", With({{78, 0}, {79, 0}}), false},
+        {"height 0", With({{76, 0}, {77, 0}}), false},
+        {"16385 x 16385", huge, false},
+        {"16-bit samples", With({{75, 16}}), false},
+        {"no components", With({{80, 0}}), false},
+        {"five components", With({{80, 5}}), false},
+        {"frame shorter than its components", With({{74, 0x08}}), false},
+        {"scan of 0 components", With({{132, 0}}), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MayDecode(image_type::Jpeg, c.bytes.data(), c.bytes.size(), c.bytes.size()), c.allowed) << c.what;
+        // Only a whole file can be walked.
+        if (c.allowed) {
+            EXPECT_FALSE(MayDecode(image_type::Jpeg, c.bytes.data(), c.bytes.size() - 1, c.bytes.size())) << c.what;
+        }
+    }
+    // What the screening passes decodes as an 8 x 8 picture in both builds.
+    DecodedImage image;
+    ASSERT_TRUE(image.LoadMemory(good.data(), uint32_t(good.size()), image_type::Unknown));
+    EXPECT_EQ(image.Width(), 8);
+    EXPECT_EQ(image.Height(), 8);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "image/image_decoder.h"
 #include "image/image_decoding.h"
@@ -57,11 +58,27 @@ bool OrderOf(ILint format, PixelOrder& order, int& bytesPerPixel) {
     }
 }
 
+// Whether every index of the bound colour-indexed image names a colour of its
+// palette. DevIL's conversion to RGBA looks each index up unchecked, and a
+// TGA may carry a map of 3 colours with 8-bit indices up to 255: the lookup
+// then reads far past the palette's block (found by the image fuzz target).
+bool IndicesInsidePalette() {
+    if (ilGetInteger(IL_IMAGE_TYPE) != IL_UNSIGNED_BYTE || ilGetInteger(IL_IMAGE_BPP) != 1) return false;
+    const ILint colours = ilGetInteger(IL_PALETTE_NUM_COLS);
+    const ILubyte* indices = ilGetData();
+    const ILint count = ilGetInteger(IL_IMAGE_SIZE_OF_DATA);
+    if (indices == nullptr || colours <= 0) return false;
+    for (ILint i = 0; i < count; ++i)
+        if (indices[i] >= colours) return false;
+    return true;
+}
+
 // The bound image, as the engine takes it.
 bool TakeBound(ILuint name, Picture& picture) {
     PixelOrder order{};
     int bytesPerPixel = 0;
     const bool bytes = ilGetInteger(IL_IMAGE_TYPE) == IL_UNSIGNED_BYTE;
+    if (ilGetInteger(IL_IMAGE_FORMAT) == IL_COLOUR_INDEX && !IndicesInsidePalette()) return false;
     if (!bytes || !OrderOf(ilGetInteger(IL_IMAGE_FORMAT), order, bytesPerPixel)) {
         // Grey, grey with alpha, palettes and wider components have no direct
         // upload; RGBA keeps whatever transparency they carried.
@@ -100,17 +117,24 @@ ILenum FileType(const std::string& path) {
 }
 
 Failure FileMayBeDecoded(const std::string& path) {
-    uint8_t head[ScreenedHeaderBytes];
-    std::size_t got = 0;
+    const ILenum type = FileType(path);
+    std::vector<uint8_t> head(ScreenedHeaderBytes);
     long total = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return OpenFailure(errno);
-    got = std::fread(head, 1, sizeof head, file);
-    const bool readable = !std::ferror(file);
+    std::size_t got = std::fread(head.data(), 1, head.size(), file);
+    bool readable = !std::ferror(file);
     if (std::fseek(file, 0, SEEK_END) == 0) total = std::ftell(file);
+    // JPEG and GIF screening walks the whole file; every other format its header.
+    if (readable && ScreensWholeFile(type) && total > long(got) && std::fseek(file, long(got), SEEK_SET) == 0) {
+        head.resize(std::size_t(total));
+        got += std::fread(head.data() + got, 1, head.size() - got, file);
+        readable = !std::ferror(file);
+    }
     std::fclose(file);
     if (!readable) return Failure::Unreadable;
-    return MayDecode(FileType(path), head, got, uint64_t(total > 0 ? total : 0)) ? Failure::None : Failure::Refused;
+    head.resize(got);
+    return MayDecode(type, head.data(), head.size(), uint64_t(total > 0 ? total : 0)) ? Failure::None : Failure::Refused;
 }
 
 }  // namespace

@@ -17,7 +17,89 @@ uint64_t Magnitude(uint32_t field) {
     return uint64_t(value < 0 ? -value : value);
 }
 
+// A JPEG file as its marker segments say: the start-of-image marker, then
+// segments each made of 0xFF (fill bytes 0xFF before it allowed), a marker and
+// a big-endian length of at least 2 that counts itself and stays inside the
+// file, one start-of-frame with a picture of 1 to 4 components, 8- or 12-bit
+// samples and a size of at least one pixel and at most `maxPixels`, and then
+// the start-of-scan header, also inside the file. The entropy-coded data after
+// it is the decoder's. DevIL's JPEG reader never returns once a segment runs
+// past the end of the input (its source keeps reporting an empty read, which
+// the library takes as "wait for more"), so a walk that would leave the file
+// is refused here.
+bool JpegSegmentsHold(const uint8_t* data, std::size_t size, uint64_t maxPixels) {
+    if (size < 4 || data[0] != 0xFF || data[1] != 0xD8) return false;
+    bool framed = false;
+    std::size_t at = 2;
+    for (;;) {
+        if (at >= size || data[at] != 0xFF) return false;
+        while (at < size && data[at] == 0xFF) ++at;
+        if (at >= size) return false;
+        const uint8_t marker = data[at++];
+        // Markers that stand alone: restart markers and TEM carry no length.
+        if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) continue;
+        // A stuffed zero, a second start of image or the end before any scan:
+        // no picture.
+        if (marker == 0x00 || marker == 0xD8 || marker == 0xD9) return false;
+        if (size - at < 2) return false;
+        const std::size_t length = Be16(data + at);
+        if (length < 2 || length > size - at) return false;
+        const uint8_t* segment = data + at + 2;  // after the length
+        const std::size_t body = length - 2;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (framed || body < 6) return false;
+            const uint32_t precision = segment[0], height = Be16(segment + 1), width = Be16(segment + 3);
+            const uint32_t components = segment[5];
+            if (precision != 8 && precision != 12) return false;
+            if (components < 1 || components > 4 || body < 6 + 3 * std::size_t(components)) return false;
+            if (width == 0 || height == 0 || uint64_t(width) * height > maxPixels) return false;
+            framed = true;
+        } else if (marker == 0xDA) {
+            // The scan: its header lists 1 to 4 components, two bytes each,
+            // and three bytes of spectral selection and approximation.
+            if (!framed || body < 1) return false;
+            const std::size_t components = segment[0];
+            return components >= 1 && components <= 4 && body >= 1 + 2 * components + 3;
+        }
+        at += length;
+    }
+}
+
+// Whether every frame of a GIF lies inside its logical screen. DevIL copies
+// each frame into a block of the screen's size at the frame's position
+// without checking either, so a frame of a 1 x 1 screen placed at (38400,
+// 33420) is written tens of kilobytes past the block. The walk follows the
+// blocks as DevIL reads them: extensions (introducer 0x21, a label and
+// sub-blocks up to an empty one) are skipped, and a byte other than 0x2C where
+// a frame would start ends the picture. A file that ends early ends the walk
+// as well: DevIL stops reading there too.
+bool GifFramesInsideScreen(const uint8_t* data, std::size_t size) {
+    const auto SkipSubBlocks = [&](std::size_t at) -> std::size_t {
+        while (at < size && data[at] != 0) at += 1 + std::size_t(data[at]);
+        return at + 1;  // past the empty block (or beyond the end)
+    };
+    if (size < 13) return true;
+    const uint32_t screenWidth = Le16(data + 6), screenHeight = Le16(data + 8);
+    std::size_t at = 13;
+    if (data[10] & 0x80) at += std::size_t(3) << ((data[10] & 7) + 1);  // global colour table
+    for (;;) {
+        while (at + 1 < size && data[at] == 0x21) at = SkipSubBlocks(at + 2);
+        if (at >= size || data[at] != 0x2C) return true;
+        if (size - at < 10) return true;
+        const uint32_t left = Le16(data + at + 1), top = Le16(data + at + 3);
+        const uint32_t width = Le16(data + at + 5), height = Le16(data + at + 7);
+        if (left + width > screenWidth || top + height > screenHeight) return false;
+        const uint8_t flags = data[at + 9];
+        at += 10;
+        if (flags & 0x80) at += std::size_t(3) << ((flags & 7) + 1);  // local colour table
+        at = SkipSubBlocks(at + 1);                                  // after the LZW code size
+    }
+}
+
 }  // namespace
+
+bool ScreensWholeFile(uint32_t type) { return type == image_type::Jpeg || type == image_type::Gif; }
 
 bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_t totalSize, uint64_t maxPixels) {
     const auto FitsATexture = [maxPixels](uint64_t width, uint64_t height) { return width * height <= maxPixels; };
@@ -89,9 +171,16 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
     case image_type::Pcx: {
         // The picture spans the 16-bit window xmin, ymin, xmax, ymax at 4 to
         // 10, inclusive; a window turned inside out wraps DevIL's size round.
-        if (headSize < 12) return false;
+        // DevIL reads the whole 128-byte header, from beyond the end of a
+        // shorter file (found by the fuzz target).
+        if (headSize < 128) return false;
         const uint32_t xMin = Le16(head + 4), yMin = Le16(head + 6), xMax = Le16(head + 8), yMax = Le16(head + 10);
-        return xMax >= xMin && yMax >= yMin && FitsATexture(xMax - xMin + 1, yMax - yMin + 1);
+        if (xMax < xMin || yMax < yMin || !FitsATexture(xMax - xMin + 1, yMax - yMin + 1)) return false;
+        // Below 8 bits a pixel DevIL reads each row's planes from a line of
+        // bytes-per-line (at 66) x 8 entries for every pixel of the width,
+        // unchecked: the line must hold the width.
+        if (head[3] < 8 && uint64_t(Le16(head + 66)) * 8 < xMax - xMin + 1) return false;
+        return true;
     }
     case image_type::Sgi: {
         // Big-endian: bytes per channel at 3 (1 or 2), width, height and
@@ -117,13 +206,21 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
     }
     case image_type::Gif:
         // The logical screen, which DevIL allocates before any frame: 16-bit
-        // width and height at 6 and 8.
-        return headSize >= 10 && FitsATexture(Le16(head + 6), Le16(head + 8));
+        // width and height at 6 and 8. Its frames must lie inside it.
+        return headSize >= 10 && FitsATexture(Le16(head + 6), Le16(head + 8)) &&
+               GifFramesInsideScreen(head, headSize);
+    case image_type::Jpeg:
+        // The walk needs every byte up to the scan.
+        return headSize == totalSize && JpegSegmentsHold(head, headSize, maxPixels);
     case image_type::Png:
         // The IHDR chunk comes first: big-endian width and height at 16 and 20.
         return headSize >= 24 && FitsATexture(Be32(head + 16), Be32(head + 20));
     default:
-        return true;
+        // Every other reader DevIL has (DDS, TIFF, ICO, and the rarer ones it
+        // picks by a file's extension) would get bytes nobody has looked at,
+        // and the fuzzer cannot see inside DevIL to find where they run away.
+        // Only the formats screened above are decoded.
+        return false;
     }
 }
 

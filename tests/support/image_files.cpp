@@ -105,6 +105,23 @@ Bytes EncodeTga(int width, int height, const PixelSource& pixel, int bits, TgaOr
     return Encoded(formats::EncodeTga(width, height, channels, ColourBytes(width, height, pixel, channels), origin), "TGA");
 }
 
+Bytes GreyJpeg8x8() {
+    Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0x00};  // start of image; table 0 of 8-bit steps
+    jpeg.insert(jpeg.end(), 64, 0x01);                          // every step 1
+    // Baseline frame: 8-bit samples, 8 x 8, one component (id 1, 1 x 1 sampling, table 0).
+    jpeg.insert(jpeg.end(), {0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x08, 0x00, 0x08, 0x01, 0x01, 0x11, 0x00});
+    for (const uint8_t tableClass : {uint8_t(0x00), uint8_t(0x10)}) {  // DC table 0, AC table 0: one code of one bit, for symbol 0
+        jpeg.insert(jpeg.end(), {0xFF, 0xC4, 0x00, 0x14, tableClass, 0x01});
+        jpeg.insert(jpeg.end(), 16, 0x00);  // 15 more code-length counts of 0, then the symbol 0
+    }
+    // The scan of component 1 with tables 0 and 0, spectral 0..63; its data is
+    // the bits 0 (DC category 0) and 0 (end of block), padded with ones.
+    jpeg.insert(jpeg.end(), {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00, 0x3F, 0xFF, 0xD9});
+    return jpeg;
+}
+
+Bytes JpegSegmentPastTheEnd() { return {0xFF, 0xD8, 0x27, 0xFF, 0xFF, 0xFF, 0xFF, 0xEF, 0xFF, 0x48}; }
+
 Bytes EncodeBmp(int width, int height, const PixelSource& pixel, int bits) {
     const int channels = bits / 8;
     return Encoded(formats::EncodeBmp(width, height, channels, ColourBytes(width, height, pixel, channels)), "BMP");

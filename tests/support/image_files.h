@@ -52,6 +52,16 @@ Bytes EncodeTga(int width, int height, const PixelSource& pixel, int bits, TgaOr
 // Uncompressed bottom-up BMP, 24 or 32 bits per pixel (rows padded to 4 bytes).
 Bytes EncodeBmp(int width, int height, const PixelSource& pixel, int bits);
 
+// A baseline JPEG of 8 x 8 grey pixels of value 128, one component, written
+// out segment by segment: quantisation, frame, one Huffman table for each of
+// DC and AC (a single one-bit code each), the scan (one block: DC difference
+// 0, end of block) and the end marker. Both decoders read it.
+Bytes GreyJpeg8x8();
+// The ten bytes that kept DevIL's JPEG reader waiting for input for ever: a
+// start-of-image marker, a stray byte, then an APP15 segment claiming 65352
+// bytes.
+Bytes JpegSegmentPastTheEnd();
+
 // One picture in every fixture format above, for tests that check a loader
 // against all of them.
 struct FixtureFormat {
