@@ -193,11 +193,14 @@ Bytes Wal(uint32_t width, uint32_t height, size_t pixelBytes) {
     return h;
 }
 
+// A PNG of its IHDR and IEND chunks only (checksums left 0): what the
+// screening reads.
 Bytes PngHeader(uint32_t width, uint32_t height) {
     Bytes h = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
     for (uint32_t v : {width, height})
         for (int i = 3; i >= 0; --i) h.push_back(uint8_t(v >> (8 * i)));
-    h.insert(h.end(), {8, 2, 0, 0, 0});
+    h.insert(h.end(), {8, 2, 0, 0, 0, 0, 0, 0, 0});
+    h.insert(h.end(), {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82});
     return h;
 }
 
@@ -331,6 +334,54 @@ TEST(ImageScreeningTest, GifFramesMustLieInsideTheScreen) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MayDecode(image_type::Gif, c.bytes.data(), c.bytes.size(), c.bytes.size()), c.allowed) << c.what;
+    }
+}
+
+// A PNG's chunks are walked up to IEND, each inside the file. The fuzz target
+// found DevIL spending many seconds on a 117-byte file whose tRNS chunk claims
+// 8 MB: it skips the missing bytes one short read at a time.
+TEST(ImageScreeningTest, PngChunksMustLieInsideTheFile) {
+    const Bytes good = EncodePng(3, 5, [](int x, int y) { return ImagePixel{uint8_t(40 * x), uint8_t(50 * y), 7}; });
+    const size_t iend = good.size() - 12;  // IEND is the last chunk the writer makes
+    const auto Append = [](Bytes b, std::initializer_list<uint8_t> more) {
+        b.insert(b.end(), more);
+        return b;
+    };
+    // The finding: IHDR of 3 x 5 with a palette, PLTE, then "tRNS" of 0x800004 bytes.
+    const Bytes finding = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52,
+        0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x05, 0x08, 0x03, 0x00, 0x00, 0x00, 0xb7, 0xaf, 0xa6,
+        0x90, 0x00, 0x00, 0x00, 0x0c, 0x50, 0x4c, 0x54, 0x45, 0x5a, 0x64, 0x6e, 0x82, 0x8c, 0x96, 0x0a,
+        0x14, 0x1e, 0x32, 0x3c, 0x46, 0x43, 0x37, 0x31, 0xf4, 0x00, 0x80, 0x00, 0x04, 0x74, 0x52, 0x4e,
+        0x53, 0x78, 0xa0, 0x28, 0x50, 0xf2, 0x56, 0x4c, 0xd7, 0x00, 0x00, 0x00, 0x13, 0x49, 0x44, 0x41,
+        0x54, 0x08, 0x99, 0x63, 0x60, 0x60, 0x64, 0x64, 0x80, 0x61, 0x26, 0x66, 0x66, 0x10, 0x06, 0x00,
+        0x00, 0xa3, 0x00, 0x17, 0x98, 0xbf, 0xdc, 0x11, 0x00, 0x00, 0x00, 0x00, 0x49, 0xb9, 0xb1, 0xbb,
+        0x51, 0x42, 0x60, 0x82};
+    Bytes longData = good;  // the IDAT chunk after IHDR claims one byte more than the file holds
+    {
+        const size_t idat = 8 + 25;
+        const uint32_t claim = uint32_t(good.size() - idat - 12 + 1);
+        for (int i = 0; i < 4; ++i) longData[idat + size_t(i)] = uint8_t(claim >> (24 - 8 * i));
+    }
+    const struct {
+        const char* what;
+        Bytes bytes;
+        bool allowed;
+    } cases[] = {
+        {"well-formed", good, true},
+        {"bytes after IEND", Append(good, {1, 2, 3}), true},
+        {"the tRNS chunk of 8 MB that DevIL took seconds over", finding, false},
+        {"a data chunk reaching one byte past the end", longData, false},
+        {"no IEND", Head(good, iend), false},
+        {"cut off inside IEND's checksum", Head(good, good.size() - 1), false},
+        {"cut off inside a chunk's length", Append(Head(good, iend), {0, 0}), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MayDecode(image_type::Png, c.bytes.data(), c.bytes.size(), c.bytes.size()), c.allowed) << c.what;
+        // Only a whole file can be walked.
+        EXPECT_FALSE(MayDecode(image_type::Png, c.bytes.data(), c.bytes.size() - 1, c.bytes.size())) << c.what;
+        DecodedImage image;
+        EXPECT_EQ(image.LoadMemory(c.bytes.data(), uint32_t(c.bytes.size()), image_type::Png), c.allowed) << c.what;
     }
 }
 

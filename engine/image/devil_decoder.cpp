@@ -125,7 +125,7 @@ Failure FileMayBeDecoded(const std::string& path) {
     std::size_t got = std::fread(head.data(), 1, head.size(), file);
     bool readable = !std::ferror(file);
     if (std::fseek(file, 0, SEEK_END) == 0) total = std::ftell(file);
-    // JPEG and GIF screening walks the whole file; every other format its header.
+    // JPEG, PNG and GIF screening walks the whole file; every other format its header.
     if (readable && ScreensWholeFile(type) && total > long(got) && std::fseek(file, long(got), SEEK_SET) == 0) {
         head.resize(std::size_t(total));
         got += std::fread(head.data() + got, 1, head.size() - got, file);

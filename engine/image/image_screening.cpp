@@ -97,9 +97,30 @@ bool GifFramesInsideScreen(const uint8_t* data, std::size_t size) {
     }
 }
 
+// Whether a PNG's chunks, each a length, a type, its data and a checksum,
+// lie inside the file up to and including IEND. stb_image grows its buffer to
+// whatever length a data chunk claims before reading it (a file of a few bytes
+// can make it ask for 2 GB), and DevIL's reader skips a chunk that claims
+// megabytes past the end one short read at a time, each recorded as an error:
+// many seconds for a file of a hundred bytes. A file that ends before IEND is
+// cut off.
+bool PngChunksInsideFile(const uint8_t* data, std::size_t size) {
+    if (size < 8) return false;
+    std::size_t at = 8;  // after the signature
+    while (size - at >= 12) {
+        const uint64_t length = Be32(data + at);
+        if (length > size - at - 12) return false;
+        if (std::equal(data + at + 4, data + at + 8, "IEND")) return true;
+        at += 12 + std::size_t(length);
+    }
+    return false;
+}
+
 }  // namespace
 
-bool ScreensWholeFile(uint32_t type) { return type == image_type::Jpeg || type == image_type::Gif; }
+bool ScreensWholeFile(uint32_t type) {
+    return type == image_type::Jpeg || type == image_type::Gif || type == image_type::Png;
+}
 
 bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_t totalSize, uint64_t maxPixels) {
     const auto FitsATexture = [maxPixels](uint64_t width, uint64_t height) { return width * height <= maxPixels; };
@@ -214,7 +235,9 @@ bool MayDecode(uint32_t type, const uint8_t* head, std::size_t headSize, uint64_
         return headSize == totalSize && JpegSegmentsHold(head, headSize, maxPixels);
     case image_type::Png:
         // The IHDR chunk comes first: big-endian width and height at 16 and 20.
-        return headSize >= 24 && FitsATexture(Be32(head + 16), Be32(head + 20));
+        // The chunk walk needs the whole file.
+        return headSize >= 24 && FitsATexture(Be32(head + 16), Be32(head + 20)) && headSize == totalSize &&
+               PngChunksInsideFile(head, headSize);
     default:
         // Every other reader DevIL has (DDS, TIFF, ICO, and the rarer ones it
         // picks by a file's extension) would get bytes nobody has looked at,

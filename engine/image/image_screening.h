@@ -5,8 +5,9 @@
 // For the common formats (PNG, TGA, BMP, GIF, PCX, SGI, WAL), the header is read here
 // first and a picture larger than any texture is refused; a JPEG's marker
 // segments are walked up to its scan, so that none runs past the end of the
-// file (DevIL's reader never returns when one does), and a GIF's frames must
-// lie inside its screen. Every other format is
+// file (DevIL's reader never returns when one does), a PNG's chunks must lie
+// inside the file up to its end chunk, and a GIF's frames must lie inside its
+// screen. Every other format is
 // refused: some of their decoders were found never to return on damaged files
 // or to trust sizes given as text, and the rest (DDS, TIFF, ICO and DevIL's
 // rarer readers) are not decoded unscreened. The stb_image build screens with the same
@@ -27,7 +28,8 @@ constexpr std::size_t ScreenedHeaderBytes = 256;
 
 // Whether the screening of `type` reads the whole file rather than its first
 // ScreenedHeaderBytes: JPEG, whose marker segments are walked up to the scan,
-// and GIF, whose frames are each checked against the screen.
+// PNG, whose chunks are walked up to the end chunk, and GIF, whose frames are
+// each checked against the screen.
 bool ScreensWholeFile(uint32_t type);
 
 // Whether an image of type `type` (an id of image_types.h), `totalSize` bytes

@@ -89,21 +89,6 @@ void PackToThreeBytes(uint8_t* pixels, std::size_t count) {
         for (int c = 0; c < 3; ++c) pixels[3 * i + std::size_t(c)] = pixels[4 * i + std::size_t(c)];
 }
 
-// stb_image grows its buffer for a PNG's compressed data to whatever length
-// a data chunk claims before reading it: a file of a few bytes can make it
-// ask for 2 GB. Every chunk must lie inside the file.
-bool PngChunksInsideFile(const uint8_t* data, std::size_t size) {
-    if (size < 8) return false;
-    std::size_t at = 8;  // after the signature
-    while (size - at >= 12) {
-        const uint64_t length = uint64_t(data[at]) << 24 | uint64_t(data[at + 1]) << 16 |
-                                uint64_t(data[at + 2]) << 8 | data[at + 3];
-        if (length > size - at - 12) return false;
-        at += 12 + std::size_t(length);
-    }
-    return true;
-}
-
 void FlipRows(uint8_t* pixels, int width, int height, int bytesPerPixel) {
     const std::size_t row = std::size_t(width) * std::size_t(bytesPerPixel);
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
@@ -123,7 +108,6 @@ bool Decode(const uint8_t* data, std::size_t size, uint64_t maxPixels, Picture& 
     const int length = int(size);
     const Reader* reader = ReaderFor(data, length);
     if (!reader || !MayDecode(uint32_t(reader->type), data, size, size, maxPixels)) return false;
-    if (reader->type == image_type::Png && !PngChunksInsideFile(data, size)) return false;
     failure = Failure::Undecodable;
 
     // The size from the header, for every format: stb_image itself only
