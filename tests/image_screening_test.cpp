@@ -331,6 +331,24 @@ TEST(ImageScreeningTest, GifFramesMustLieInsideTheScreen) {
         {"a frame one row too low", Gif({{0, 3, 1, 2}}), false},
         {"the second frame outside", Gif({{0, 0, 4, 4}, {200, 0, 1, 1}}), false},
         {"outside, after a local colour table", Gif({{0, 0, 1, 1}, {0, 0, 5, 1}}, true), false},
+        // The fuzz target's: the control extension's terminator is 0x80, which
+        // a sub-block walk takes for 128 bytes past the end, but DevIL reads the
+        // extension as six bytes and goes on to a frame at (38400, 0).
+        {"a control extension not ended by 0, then a frame outside",
+         Bytes{0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0x00, 0x00,
+               0xff, 0xff, 0xff, 0xff, 0x21, 0xf9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x80, 0x2c, 0x00, 0x96,
+               0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3b},
+         false},
+        // Where a frame's data ends is up to its codes, and DevIL may read on
+        // past the empty sub-block: after it here, 0x01 is a block of one byte
+        // and then comes another empty one, from which DevIL would go on to a
+        // frame at (9, 0). The format's own reading stops at the 0x01.
+        {"a frame outside, reached by reading on past the data's end", [&] {
+             Bytes b = Gif({{0, 0, 1, 1}});
+             b.pop_back();  // the trailer
+             b.insert(b.end(), {0x01, 0x00, 0x00, 0x2c, 9, 0, 0, 0, 1, 0, 1, 0, 0, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3b});
+             return b;
+         }(), false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MayDecode(image_type::Gif, c.bytes.data(), c.bytes.size(), c.bytes.size()), c.allowed) << c.what;
@@ -436,6 +454,19 @@ TEST(ImageScreeningTest, JpegSegmentsAreWalkedUpToTheScan) {
         {"five components", With({{80, 5}}), false},
         {"frame shorter than its components", With({{74, 0x08}}), false},
         {"scan of 0 components", With({{132, 0}}), false},
+        // Huffman table at 84: length 0x14 at 86, class and slot at 88, counts
+        // from 89, its one value at 105.
+        {"Huffman table of class 2", With({{88, 0x20}}), false},
+        {"Huffman table in slot 4", With({{88, 0x04}}), false},
+        {"Huffman counts past the segment", With({{89, 0x02}}), false},
+        // The fuzz target's: counts of 419 codes made stb_image write past its table.
+        {"Huffman counts of more than 256 codes", [&] {
+             // A segment long enough for 272 values, so that only the sum is wrong.
+             Bytes b = With({{86, 0x01}, {87, 0x23}});
+             b.insert(b.begin() + 106, 271, 0);
+             for (size_t i = 0; i < 16; ++i) b[89 + i] = 0x11;  // 16 x 17 = 272 codes
+             return b;
+         }(), false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MayDecode(image_type::Jpeg, c.bytes.data(), c.bytes.size(), c.bytes.size()), c.allowed) << c.what;

@@ -1,6 +1,7 @@
 #include "image/image_screening.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "image/image_types.h"
 
@@ -22,7 +23,8 @@ uint64_t Magnitude(uint32_t field) {
 // a big-endian length of at least 2 that counts itself and stays inside the
 // file, one start-of-frame with a picture of 1 to 4 components, 8- or 12-bit
 // samples and a size of at least one pixel and at most `maxPixels`, and then
-// the start-of-scan header, also inside the file. The entropy-coded data after
+// the start-of-scan header, also inside the file; Huffman tables must hold
+// together (below). The entropy-coded data after
 // it is the decoder's. DevIL's JPEG reader never returns once a segment runs
 // past the end of the input (its source keeps reporting an empty read, which
 // the library takes as "wait for more"), so a walk that would leave the file
@@ -55,6 +57,19 @@ bool JpegSegmentsHold(const uint8_t* data, std::size_t size, uint64_t maxPixels)
             if (components < 1 || components > 4 || body < 6 + 3 * std::size_t(components)) return false;
             if (width == 0 || height == 0 || uint64_t(width) * height > maxPixels) return false;
             framed = true;
+        } else if (marker == 0xC4) {
+            // Huffman tables: a class of 0 or 1 and a slot of 0 to 3, sixteen
+            // counts of at most 256 codes in all, and the codes' values, each
+            // table inside the segment. stb_image builds a table before it
+            // checks its counts and writes past its 257 entries when they sum
+            // to more.
+            for (std::size_t table = 0; table < body;) {
+                if (body - table < 17 || segment[table] >> 4 > 1 || (segment[table] & 15) > 3) return false;
+                std::size_t codes = 0;
+                for (int i = 1; i <= 16; ++i) codes += segment[table + std::size_t(i)];
+                if (codes > 256 || codes > body - table - 17) return false;
+                table += 17 + codes;
+            }
         } else if (marker == 0xDA) {
             // The scan: its header lists 1 to 4 components, two bytes each,
             // and three bytes of spectral selection and approximation.
@@ -66,35 +81,59 @@ bool JpegSegmentsHold(const uint8_t* data, std::size_t size, uint64_t maxPixels)
     }
 }
 
-// Whether every frame of a GIF lies inside its logical screen. DevIL copies
-// each frame into a block of the screen's size at the frame's position
-// without checking either, so a frame of a 1 x 1 screen placed at (38400,
-// 33420) is written tens of kilobytes past the block. The walk follows the
-// blocks as DevIL reads them: extensions (introducer 0x21, a label and
-// sub-blocks up to an empty one) are skipped, and a byte other than 0x2C where
-// a frame would start ends the picture. A file that ends early ends the walk
-// as well: DevIL stops reading there too.
+// Whether every frame of a GIF that DevIL could reach lies inside its logical
+// screen. DevIL writes each frame into a block of the screen's size at the
+// frame's position without checking either, so a frame of a 1 x 1 screen
+// placed at (38400, 33420) is written tens of kilobytes past the block.
+//
+// The walk reads the blocks as DevIL does, not as the format means them: a
+// graphic control extension (0x21 0xF9) is six bytes whatever its size byte
+// says, any other extension is sub-blocks up to an empty one, and a byte other
+// than 0x21 or 0x2C where a frame would start ends the picture. Where a
+// frame's data ends depends on its compressed codes: DevIL reads whole
+// sub-blocks, running on past an empty one, until its decoder stops, and goes
+// on to the next frame only if the byte there is 0. So every empty sub-block
+// of the chain after a frame's data is a place it may go on from, and each is
+// walked (once: `visited` keeps the work linear in the file's size).
 bool GifFramesInsideScreen(const uint8_t* data, std::size_t size) {
-    const auto SkipSubBlocks = [&](std::size_t at) -> std::size_t {
-        while (at < size && data[at] != 0) at += 1 + std::size_t(data[at]);
-        return at + 1;  // past the empty block (or beyond the end)
-    };
     if (size < 13) return true;
     const uint32_t screenWidth = Le16(data + 6), screenHeight = Le16(data + 8);
-    std::size_t at = 13;
-    if (data[10] & 0x80) at += std::size_t(3) << ((data[10] & 7) + 1);  // global colour table
-    for (;;) {
-        while (at + 1 < size && data[at] == 0x21) at = SkipSubBlocks(at + 2);
-        if (at >= size || data[at] != 0x2C) return true;
-        if (size - at < 10) return true;
+    std::size_t first = 13;
+    if (data[10] & 0x80) first += std::size_t(3) << ((data[10] & 7) + 1);  // global colour table
+    std::vector<bool> visited(size + 1, false);
+    std::vector<std::size_t> pending = {first};
+    while (!pending.empty()) {
+        std::size_t at = pending.back();
+        pending.pop_back();
+        if (at > size || visited[at]) continue;
+        visited[at] = true;
+        // Extensions before a frame; running out of bytes here fails the load.
+        bool ended = false;
+        while (!ended && at < size && data[at] == 0x21) {
+            if (size - at < 2) {
+                ended = true;
+            } else if (data[at + 1] == 0xF9) {
+                at += 2 + 6;
+            } else {
+                at += 2;
+                while (at < size && data[at] != 0) at += 1 + std::size_t(data[at]);
+                ++at;  // past the empty sub-block
+            }
+            if (at >= size) ended = true;
+        }
+        if (ended || size - at < 10 || data[at] != 0x2C) continue;
         const uint32_t left = Le16(data + at + 1), top = Le16(data + at + 3);
         const uint32_t width = Le16(data + at + 5), height = Le16(data + at + 7);
         if (left + width > screenWidth || top + height > screenHeight) return false;
         const uint8_t flags = data[at + 9];
         at += 10;
         if (flags & 0x80) at += std::size_t(3) << ((flags & 7) + 1);  // local colour table
-        at = SkipSubBlocks(at + 1);                                  // after the LZW code size
+        // The sub-block chain after the code size byte.
+        for (at += 1; at < size; at += 1 + std::size_t(data[at])) {
+            if (data[at] == 0 && !visited[at + 1]) pending.push_back(at + 1);
+        }
     }
+    return true;
 }
 
 // Whether a PNG's chunks, each a length, a type, its data and a checksum,
