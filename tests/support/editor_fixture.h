@@ -1,11 +1,14 @@
-// Helpers of the editor's tests (header only: only the editor tests link Qt).
-// A QApplication on a chosen platform, scripted stand-ins for the file
-// dialogs and message boxes, and a real emitter that the queued setter calls
-// are applied to, as the preview thread does at the start of a frame.
+// Helpers of the editor's tests (header only: only the editor tests link
+// the editor). Scripted stand-ins for the file dialogs and message boxes, a
+// real emitter that the queued setter calls are applied to, as the preview
+// thread does at the start of a frame, and for the Qt front-end a
+// QApplication on a chosen platform.
 #pragma once
 
+#ifndef _WIN32
 #include <QApplication>
 #include <QtGlobal>
+#endif
 
 #include <deque>
 #include <string>
@@ -17,6 +20,7 @@
 
 namespace velmor::test {
 
+#ifndef _WIN32
 // The process's one QApplication, created on first use. `platform` is the Qt
 // platform plugin ("offscreen" for widget tests, "xcb" on the test X server).
 // It is never destroyed: destroyed among the exit-time statics, it would
@@ -31,6 +35,7 @@ inline QApplication& EditorApplication(const char* platform) {
     }();
     return *application;
 }
+#endif
 
 struct DialogCall {
     std::string kind;  // "open", "save", "yesno", "message"
