@@ -509,7 +509,7 @@ protected:
     ScratchDir files;
 };
 
-TEST_F(EditorWin32PreviewTest, EngineWindowFillsTheContainerAndParticlesAppear) {
+TEST_F(EditorWin32PreviewTest, EngineWindowGoesIntoTheContainerAndTheThumbnailShows) {
     const HWND engine = EngineWindow();
     EXPECT_EQ(ParentWindow(WindowHandle(engine)), WindowHandle(window->PreviewContainer()));
     EXPECT_EQ(WindowClass(WindowHandle(engine)), "OpenGL");
@@ -525,12 +525,14 @@ TEST_F(EditorWin32PreviewTest, EngineWindowFillsTheContainerAndParticlesAppear) 
     ASSERT_TRUE(PumpUntil(
         [&] { return RectIn(panel->Control(velpe::ControlImageBox), panel->Page(0)) == Rect(97, 75, 16, 16); }, 5000))
         << testing::PrintToString(RectIn(panel->Control(velpe::ControlImageBox), panel->Page(0)));
+}
 
+TEST_F(EditorWin32PreviewTest, ParticlesAppearInThePreview) {
     // Until the mouse moves it, a reload leaves the emitter where the
     // start-up put it, near the bottom-left corner; around it the dark blue
     // background.
     WindowImage image;
-    ASSERT_TRUE(PumpUntil([&] { return Capture(image) && BrightPixelsNear(image, 50, image.height - 40, 60) > 10; },
+    ASSERT_TRUE(PumpUntil([&] { return Capture(image) && BrightPixelsNear(image, 50, image.height - 40, 40) > 10; },
                           8000));
     const uint8_t* corner = image.At(image.width - 5, 5);
     EXPECT_LT(corner[0], 20);
@@ -563,6 +565,88 @@ TEST_F(EditorWin32PreviewTest, ExitEndsThePreviewAndTheEngineWindow) {
     EXPECT_FALSE(window->PreviewRunning());
     EXPECT_FALSE(IsWindow(engine));
     EXPECT_FALSE(IsWindow(window->Handle()));
+}
+
+// ---- the program -------------------------------------------------------------
+
+// velpe.exe as the user starts it, in a folder of its own with smoke.bmp.
+class EditorProgramTest : public testing::Test {
+protected:
+    void SetUp() override {
+        WriteFile(folder.File("smoke.bmp"), EncodeBmp(16, 16, Solid({255, 255, 255}), 24));
+        // The build names the program by its path on the build machine; the
+        // Windows side sees that file system as drive Z:.
+        std::string program = VELPE_BINARY;
+        if (!program.empty() && program[0] == '/') program = "Z:" + program;
+        std::replace(program.begin(), program.end(), '/', '\\');
+        std::string command = "\"" + program + "\"";
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        const std::string directory = folder.Path().string();
+        ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, directory.c_str(),
+                                   &startup, &process))
+            << program;
+        ASSERT_TRUE(PumpUntil([this] { return (main = FindWindowA(nullptr, velpe::MainWindowTitle)) != nullptr; }, 20000));
+        ASSERT_TRUE(PumpUntil(
+            [this] { return (engine = GetWindow(GetDlgItem(main, velpe::ControlPreview), GW_CHILD)) != nullptr; }, 20000));
+    }
+
+    void TearDown() override {
+        if (process.hProcess) {
+            if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process.hProcess, 99);
+            CloseHandle(process.hProcess);
+            CloseHandle(process.hThread);
+        }
+    }
+
+    // The exit status once the process ended, or -1.
+    int WaitForExit() {
+        if (!PumpUntil([this] { return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; }, 20000)) return -1;
+        DWORD status = 0;
+        GetExitCodeProcess(process.hProcess, &status);
+        return int(status);
+    }
+
+    ScratchDir folder;
+    PROCESS_INFORMATION process{};
+    HWND main = nullptr;
+    HWND engine = nullptr;
+};
+
+TEST_F(EditorProgramTest, ExitCommandEndsTheProcessWithZero) {
+    // Let the preview run for a while first.
+    Pump(1000);
+    PostMessageA(main, WM_COMMAND, MAKEWPARAM(velpe::CommandExit, 0), 0);
+    EXPECT_EQ(WaitForExit(), 0);
+    EXPECT_FALSE(IsWindow(engine));
+    EXPECT_FALSE(IsWindow(main));
+}
+
+TEST_F(EditorProgramTest, CloseBoxEndsTheProcessWithZero) {
+    Pump(1000);
+    SendCloseRequest(WindowHandle(main));
+    EXPECT_EQ(WaitForExit(), 0);
+    EXPECT_FALSE(IsWindow(engine));
+    EXPECT_FALSE(IsWindow(main));
+}
+
+TEST_F(EditorProgramTest, RightButtonDragInThePreviewEndsWithoutHangingEitherThread) {
+    // The engine window belongs to the preview thread, its parent to the GUI
+    // thread: input on it must not stall either of them.
+    Pump(500);
+    SetForegroundWindow(main);
+    MovePointer(WindowHandle(GetDlgItem(main, velpe::ControlPreview)), 100, 100);
+    PressButton(3);
+    MovePointer(WindowHandle(GetDlgItem(main, velpe::ControlPreview)), 300, 200);
+    Pump(500);
+    ReleaseButton(3);
+    // The GUI thread still answers, and the preview still runs.
+    DWORD_PTR answer = 0;
+    EXPECT_NE(SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer), 0);
+    EXPECT_TRUE(IsWindow(engine));
+    SendCloseRequest(WindowHandle(main));
+    EXPECT_EQ(WaitForExit(), 0);
+    EXPECT_FALSE(IsWindow(engine));
 }
 
 }  // namespace
