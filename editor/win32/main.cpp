@@ -36,8 +36,9 @@ int main() {
             result = 1;
             break;
         }
-        // Tab and the arrow keys move between the panel's controls.
-        if (IsDialogMessageA(window.Handle(), &message)) continue;
+        // No dialog-style keyboard handling: in a window that is not a
+        // dialog it turns Enter and Escape into commands 1 and 2 (IDOK and
+        // IDCANCEL), which are Open and Save here.
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

@@ -119,7 +119,9 @@ protected:
 
 TEST_F(EditorWin32Test, MainWindowIsFixedCentredWithCloseBoxOnly) {
     const HWND main = window->Handle();
-    EXPECT_EQ(FindWindowByTitle(".:Velmor Tools:. Particle Editor"), WindowHandle(main));
+    // Other editor tests of the same Wine prefix may hold windows of that
+    // title too: the window is asked, not searched for.
+    EXPECT_EQ(WindowTitle(WindowHandle(main)), ".:Velmor Tools:. Particle Editor");
     EXPECT_EQ(WindowClass(WindowHandle(main)), ".:Velmor Tools:. Particle Editor");
     int width = 0, height = 0;
     ASSERT_TRUE(ClientSize(WindowHandle(main), width, height));
@@ -569,6 +571,28 @@ TEST_F(EditorWin32PreviewTest, ExitEndsThePreviewAndTheEngineWindow) {
 
 // ---- the program -------------------------------------------------------------
 
+// The top-level window titled as velpe's main window that belongs to the
+// process `id`: other tests sharing the Wine prefix may show one too.
+HWND MainWindowOf(DWORD id) {
+    struct Search {
+        DWORD id;
+        HWND found;
+    } search{id, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* search = reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            char title[64] = {};
+            GetWindowTextA(window, title, sizeof title);
+            if (owner != search->id || std::strcmp(title, velpe::MainWindowTitle) != 0) return TRUE;
+            search->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 // velpe.exe as the user starts it, in a folder of its own with smoke.bmp.
 class EditorProgramTest : public testing::Test {
 protected:
@@ -586,7 +610,7 @@ protected:
         ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, directory.c_str(),
                                    &startup, &process))
             << program;
-        ASSERT_TRUE(PumpUntil([this] { return (main = FindWindowA(nullptr, velpe::MainWindowTitle)) != nullptr; }, 20000));
+        ASSERT_TRUE(PumpUntil([this] { return (main = MainWindowOf(process.dwProcessId)) != nullptr; }, 20000));
         ASSERT_TRUE(PumpUntil(
             [this] { return (engine = GetWindow(GetDlgItem(main, velpe::ControlPreview), GW_CHILD)) != nullptr; }, 20000));
     }
