@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes velmor's packages from a build, into packages/.
 #   ./package.sh windows    velmor-0.2-windows-x64.zip: velmor.dll, velmor.lib,
-#                           velmor.h, the examples (.exe) with their Data and
+#                           velmor.h, the examples (.exe) with their Data, the
+#                           particle editor velpe.exe with smoke.bmp and
 #                           README-windows.txt (cross build in build-windows)
 #   ./package.sh deb        velmor_0.2.0_amd64.deb: library, header, pkg-config
 #                           file, CMake package, velpe, the examples and their
@@ -17,7 +18,7 @@ case "$kind" in
     build_dir="${VELMOR_BUILD_DIR:-build-windows}"
     tools/configure.sh windows "$build_dir"
     cmake --build "$build_dir" --target velmor example_blurfont example_animation example_collision_x \
-      example_sprites example_motionblur example_collision example_particle velmor_demo velmor_data
+      example_sprites example_motionblur example_collision example_particle velmor_demo velpe velmor_data
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=\([0-9]*\.[0-9]*\).*/\1/p' "$build_dir/CMakeCache.txt")
     name="velmor-$version-windows-x64"
     stage="$build_dir/package"

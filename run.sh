@@ -16,7 +16,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 examples=(example_blurfont example_animation example_collision_x example_sprites
   example_motionblur example_collision example_particle velmor_demo)
 linux_programs=(velpe "${examples[@]}")
-windows_programs=("${examples[@]}")
+windows_programs=(velpe "${examples[@]}")
 
 usage() {
   sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
@@ -55,7 +55,7 @@ if $windows; then
   cmake --build "$build_dir/host" --target velmor_screenshot
   screenshot_tool="$build_dir/host/tools/velmor_screenshot"
   data_dir="$build_dir/host/data"
-  binary=$(find "$build_dir/examples" -type f -name "$program.exe" | head -n 1)
+  binary=$(find "$build_dir/examples" "$build_dir/editor" -type f -name "$program.exe" 2>/dev/null | head -n 1 || true)
   prefix="$(pwd)/$build_dir/wine-prefix"
   trap 'tools/wine.sh stop "$prefix"' EXIT
   # Made before the program's X server starts: a new prefix takes some

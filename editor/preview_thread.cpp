@@ -3,8 +3,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "thumbnail.h"
-#include "velmor_host.h"
 
 namespace velpe {
 namespace {
@@ -19,6 +17,11 @@ constexpr auto FallbackFrameTime = std::chrono::microseconds(16667);
 
 }  // namespace
 
+void PreviewThread::ShowThumbnail(const std::string& texturePath) {
+    velmor::host::DecodedPicture picture;
+    if (velmor::host::DecodeImageFile(texturePath.c_str(), picture)) thumbnailSink_(picture);
+}
+
 PreviewThread::PreviewThread(PreviewLink& link, ThumbnailSink thumbnailSink)
     : link_(link), thumbnailSink_(std::move(thumbnailSink)) {}
 
@@ -27,8 +30,10 @@ PreviewThread::~PreviewThread() { Stop(); }
 void PreviewThread::Start(VelHandle container, int width, int height, std::string texturePath) {
     if (thread_.joinable()) return;
     stop_ = false;
+    finished_ = false;
     thread_ = std::thread([this, container, width, height, path = std::move(texturePath)]() mutable {
         Run(container, width, height, std::move(path));
+        finished_ = true;
     });
 }
 
@@ -66,7 +71,7 @@ int PreviewThread::Run(VelHandle container, int width, int height, std::string t
     }
     const ParticleEmitterMethods* e = emitter->methods;
     e->Setup(emitter, texturePath.c_str(), 1, 1.0f, 1, StartX, StartY, 0, 360, 1.0f, 0.0f, 20.0f, 1.0f);
-    thumbnailSink_(DecodeThumbnail(texturePath));
+    ShowThumbnail(texturePath);
     // Where a reload puts the emitter: where the start-up Setup did, until
     // the mouse moves it.
     int previewX = StartX, previewY = StartY;
@@ -88,7 +93,7 @@ int PreviewThread::Run(VelHandle container, int width, int height, std::string t
                      BlendModeFromPanel(panel.additive), previewX, previewY, panel.angle, panel.angleRange,
                      SpeedFromPanel(panel.speed), GravityFromPanel(panel.gravity),
                      float(EmitTimeFromText(panel.emitTimeText)), LifeFromText(panel.lifeText));
-            thumbnailSink_(DecodeThumbnail(reload->texturePath));
+            ShowThumbnail(reload->texturePath);
             if (reload->deleteAfterLoad) std::remove(reload->texturePath.c_str());
         }
         e->EmitTimed(emitter);

@@ -2,9 +2,11 @@
 # Checks the Windows zip a Windows user unpacks:
 #   tests/check_windows_zip.sh velmor-0.2-windows-x64.zip
 # It holds exactly the DLL, its import library, the header, the eight example
-# programs with every Data file they read and the readme, all in one top
+# programs with every Data file they read, the particle editor velpe.exe with
+# its start-up texture smoke.bmp beside it, and the readme, all in one top
 # folder; and the DLL and programs need no DLL but velmor.dll and Windows' own
 # (the C and C++ runtimes are linked in), so they start on a bare Windows.
+# velpe.exe contains the engine and needs no velmor.dll either.
 set -euo pipefail
 [ $# -eq 1 ] || { sed -n '2,7p' "$0" >&2; exit 2; }
 zip="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -23,6 +25,8 @@ expected="$work/expected"
     example_motionblur example_collision example_particle velmor_demo; do
     echo "bin/$program.exe"
   done
+  echo bin/velpe.exe
+  echo bin/smoke.bmp
   for data in font.bmp font.inf "TileSet/Floor 006.png" "Player/Player PumpGun.tga" Player/anim.tga \
     "Particle/Fire 002.png" ocean.tga HUD/Take.tga building.bmp Light/001.png lvl.tga Materials/smoke.pmf; do
     echo "bin/Data/$data"
@@ -50,12 +54,17 @@ for binary in "$work/$top"/bin/*.exe "$work/$top"/bin/*.dll; do
     continue
   fi
   # Anything but Windows' own DLLs and velmor.dll would be missing on a user's machine.
-  others=$(grep -v -x -E 'velmor\.dll|kernel32\.dll|user32\.dll|gdi32\.dll|opengl32\.dll|glu32\.dll|msvcrt\.dll|advapi32\.dll|shell32\.dll|api-ms-win-crt-[a-z0-9-]+\.dll' <<<"$imports" || true)
+  others=$(grep -v -x -E 'velmor\.dll|kernel32\.dll|user32\.dll|gdi32\.dll|opengl32\.dll|glu32\.dll|msvcrt\.dll|advapi32\.dll|shell32\.dll|comctl32\.dll|comdlg32\.dll|api-ms-win-crt-[a-z0-9-]+\.dll' <<<"$imports" || true)
   if [ -n "$others" ]; then
     echo "check_windows_zip: $name needs DLLs that are not in the zip: $others" >&2
     fail=1
   fi
-  if [[ "$name" == *.exe ]] && ! grep -q -x 'velmor\.dll' <<<"$imports"; then
+  if [ "$name" = bin/velpe.exe ]; then
+    if grep -q -x 'velmor\.dll' <<<"$imports"; then
+      echo "check_windows_zip: $name uses velmor.dll, but the editor contains the engine" >&2
+      fail=1
+    fi
+  elif [[ "$name" == *.exe ]] && ! grep -q -x 'velmor\.dll' <<<"$imports"; then
     echo "check_windows_zip: $name does not use velmor.dll" >&2
     fail=1
   fi

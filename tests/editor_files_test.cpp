@@ -1,16 +1,12 @@
-// The editor's file commands on Qt's offscreen platform, with scripted
+// The editor's file commands through the front-end's main window (Qt's
+// offscreen platform on Linux, the Win32 controls under Wine), with scripted
 // dialogs: Save and Save as (extension, overwrite question, the texture that
 // goes into the file), Open (what the panel shows, the texture copy the
 // preview loads) and what reading must never do to a file.
-#include <QLineEdit>
-#include <QSlider>
-#include <QSpinBox>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "identifiers.h"
@@ -33,13 +29,12 @@ Bytes ReadBytes(const fs::path& path) { return ReadFileBytes(path); }
 
 class EditorFilesTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { EditorApplication("offscreen"); }
+    static void SetUpTestSuite() { StartEditorFrontEnd(); }
 
     void SetUp() override {
         // The system's temporary folder, as the editor finds it, is one of
         // the test's own, so that what lands there can be checked.
-        if (const char* saved = std::getenv("TMPDIR")) savedTmpdir = saved;
-        setenv("TMPDIR", temp.Path().c_str(), 1);
+        temporaryFolder = std::make_unique<TemporaryFolderOverride>(temp.Path().string());
         texture = EncodeBmp(8, 8, Solid({200, 100, 50}), 24);
         WriteFile((folder / "puff.bmp").string(), texture);
         window = std::make_unique<velpe::MainWindow>(&dialogs);
@@ -51,10 +46,7 @@ protected:
 
     void TearDown() override {
         window.reset();
-        if (savedTmpdir)
-            setenv("TMPDIR", savedTmpdir->c_str(), 1);
-        else
-            unsetenv("TMPDIR");
+        temporaryFolder.reset();
     }
 
     // "Load" with the given answer; the preview's reload is taken off the link.
@@ -89,7 +81,7 @@ protected:
     ScratchDir files;
     ScratchDir temp;
     const fs::path& folder = files.Path();
-    std::optional<std::string> savedTmpdir;
+    std::unique_ptr<TemporaryFolderOverride> temporaryFolder;
     Bytes texture;
 };
 
@@ -116,7 +108,12 @@ TEST_F(EditorFilesTest, SaveAsAddsTheExtensionUnlessTheNameHasIt) {
     EXPECT_EQ(asked.title, "Save as...");
     EXPECT_EQ(asked.filters,
               (std::vector<std::string>{"ParticleEmitter Material File (*.pmf)", "All Files (*)"}));
+#ifdef _WIN32
+    // Windows' file names ignore case: "EFFECT.PMF" is the "effect.pmf" saved before.
+    EXPECT_EQ(dialogs.Count("yesno"), 1);
+#else
     EXPECT_EQ(dialogs.Count("yesno"), 0);
+#endif
 }
 
 TEST_F(EditorFilesTest, SaveAsksOnlyWhileThereIsNoCurrentFile) {
@@ -260,8 +257,8 @@ TEST_F(EditorOpenTest, ShowsTheFileInThePanel) {
     EXPECT_EQ(dialogs.calls[0].filters,
               (std::vector<std::string>{"ParticleEmitter Material File (*.pmf)", "All Files (*)"}));
     EXPECT_EQ(panel->Values(), Edited());
-    EXPECT_EQ(qobject_cast<QLineEdit*>(panel->Control(velpe::ControlLife))->text(), QStringLiteral("1.50"));
-    EXPECT_EQ(qobject_cast<QSpinBox*>(panel->Control(velpe::ControlZoom))->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(ControlText(*panel, velpe::ControlLife), "1.50");
+    EXPECT_EQ(ControlText(*panel, velpe::ControlZoom), "2.50");
     EXPECT_EQ(window->Session().CurrentFile(), In("effect.pmf"));
     EXPECT_EQ(window->Session().OpenDefault(), In("effect.pmf"));
     EXPECT_EQ(window->Link().Panel(), Edited());
@@ -285,7 +282,10 @@ TEST_F(EditorOpenTest, TextureTravelsInAPrivateCopyAwayFromTheFile) {
     EXPECT_EQ(copy.parent_path(), temp.Path());
     EXPECT_EQ(temp.Entries().size(), 1u);
     EXPECT_EQ(ReadBytes(copy), opened);
+#ifndef _WIN32
+    // Windows keeps no owner, group and other bits: the folder's access rules apply there.
     EXPECT_EQ(fs::status(copy).permissions(), fs::perms::owner_read | fs::perms::owner_write) << "private to the user";
+#endif
     EXPECT_EQ(window->Session().TexturePath(), copy.string());
     // Nothing was written next to the opened file.
     EXPECT_EQ(files.Entries(), (std::vector<std::string>{"effect.pmf", "puff.bmp"}));

@@ -37,8 +37,8 @@ expect 2 "no program named nosuch" "${every_program[@]}" -- "$source_dir/run.sh"
 # Test binaries and other executables of the build are no programs to run.
 expect 2 "no program named example_programs_test" -- "$source_dir/run.sh" example_programs_test
 expect 2 "no program named velmor_datagen" -- "$source_dir/run.sh" velmor_datagen
-# velpe has no Windows build.
-expect 2 "no program named velpe" "example_particle" -- "$source_dir/run.sh" --windows velpe
+# A Windows refusal lists the Windows programs, velpe among them.
+expect 2 "no program named nosuch" "${every_program[@]}" -- "$source_dir/run.sh" --windows nosuch
 expect 2 "unknown option --nosuch" -- "$source_dir/run.sh" --nosuch
 expect 2 "no benchmark named nosuch" "particles" "sprites" -- "$source_dir/bench.sh" nosuch
 [ ! -e "$source_dir/screenshots/nosuch.png" ] || fail "a refused name made a screenshot"

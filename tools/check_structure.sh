@@ -5,7 +5,7 @@
 #
 #  1. Operating-system code stays in the platform backends. No file under
 #     engine/, editor/ or formats/ outside engine/platform/<backend>/ (x11/,
-#     posix/, win32/) includes an operating-system header (X11/*, GL/glx.h,
+#     posix/, win32/) and the editor's Win32 front-end (editor/win32/) includes an operating-system header (X11/*, GL/glx.h,
 #     windows.h, unistd.h, fcntl.h, sys/*, dlfcn.h, pthread.h, ...) or calls
 #     one of the POSIX or Windows functions that come through a standard
 #     header (clock_gettime, newlocale, strtod_l, mkstemp, ...). The one
@@ -87,6 +87,8 @@ while IFS= read -r -d '' file; do
   in_backend=0
   [[ "$file" =~ ^engine/platform/(x11|posix|win32)/ ]] && in_backend=1
   [ "$file" = engine/gl/gl.h ] && in_backend=1
+  # The editor's Win32 front-end is made of the system's controls and dialogs.
+  [[ "$file" == editor/win32/* ]] && in_backend=1
   while IFS=$'\t' read -r line kind value; do
     case "$kind" in
       include)

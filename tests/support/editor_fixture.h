@@ -1,11 +1,23 @@
-// Helpers of the editor's tests (header only: only the editor tests link Qt).
-// A QApplication on a chosen platform, scripted stand-ins for the file
-// dialogs and message boxes, and a real emitter that the queued setter calls
-// are applied to, as the preview thread does at the start of a frame.
+// Helpers of the editor's tests (header only: only the editor tests link
+// the editor). Scripted stand-ins for the file dialogs and message boxes, a
+// real emitter that the queued setter calls are applied to, as the preview
+// thread does at the start of a frame, and for the Qt front-end a
+// QApplication on a chosen platform.
 #pragma once
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <commctrl.h>
+#else
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QLineEdit>
 #include <QtGlobal>
+#endif
+
+#include <cstdlib>
+#include <optional>
 
 #include <deque>
 #include <string>
@@ -14,9 +26,11 @@
 #include "editor_session.h"
 #include "particles/particle_emitter.h"
 #include "preview_link.h"
+#include "property_panel.h"
 
 namespace velmor::test {
 
+#ifndef _WIN32
 // The process's one QApplication, created on first use. `platform` is the Qt
 // platform plugin ("offscreen" for widget tests, "xcb" on the test X server).
 // It is never destroyed: destroyed among the exit-time statics, it would
@@ -31,6 +45,73 @@ inline QApplication& EditorApplication(const char* platform) {
     }();
     return *application;
 }
+#endif
+
+// Whatever the front-end needs before its main window is built: the
+// QApplication (offscreen) or the common control classes.
+inline void StartEditorFrontEnd() {
+#ifdef _WIN32
+    INITCOMMONCONTROLSEX classes{};
+    classes.dwSize = sizeof classes;
+    classes.dwICC = ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_UPDOWN_CLASS | ICC_COOL_CLASSES | ICC_STANDARD_CLASSES;
+    InitCommonControlsEx(&classes);
+#else
+    EditorApplication("offscreen");
+#endif
+}
+
+// The text a control of the panel shows (a text field, a spin box).
+inline std::string ControlText(const velpe::PropertyPanel& panel, int controlId) {
+#ifdef _WIN32
+    char text[256] = {};
+    GetWindowTextA(panel.TextOf(controlId), text, sizeof text);
+    return text;
+#else
+    QWidget* control = panel.Control(controlId);
+    if (auto* field = qobject_cast<QLineEdit*>(control)) return field->text().toStdString();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) return spin->text().toStdString();
+    return {};
+#endif
+}
+
+// Points the system's temporary folder (as std::filesystem and the editor
+// find it) at `folder` while it lives.
+class TemporaryFolderOverride {
+public:
+    explicit TemporaryFolderOverride(const std::string& folder) {
+        for (const char* name : Names()) {
+            const char* value = std::getenv(name);
+            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+            Set(name, folder.c_str());
+        }
+    }
+    ~TemporaryFolderOverride() {
+        for (size_t i = 0; i < Names().size(); ++i) Set(Names()[i], saved_[i] ? saved_[i]->c_str() : nullptr);
+    }
+    TemporaryFolderOverride(const TemporaryFolderOverride&) = delete;
+    TemporaryFolderOverride& operator=(const TemporaryFolderOverride&) = delete;
+
+private:
+    static const std::vector<const char*>& Names() {
+#ifdef _WIN32
+        static const std::vector<const char*> names = {"TMP", "TEMP"};
+#else
+        static const std::vector<const char*> names = {"TMPDIR"};
+#endif
+        return names;
+    }
+    static void Set(const char* name, const char* value) {
+#ifdef _WIN32
+        _putenv_s(name, value ? value : "");
+#else
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+#endif
+    }
+    std::vector<std::optional<std::string>> saved_;
+};
 
 struct DialogCall {
     std::string kind;  // "open", "save", "yesno", "message"

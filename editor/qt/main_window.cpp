@@ -14,6 +14,7 @@
 
 #include "identifiers.h"
 #include "property_panel.h"
+#include "thumbnail.h"
 #include "toolbar_icons.h"
 
 namespace velpe {
@@ -65,9 +66,9 @@ MainWindow::MainWindow(EditorDialogs* dialogs)
       ownDialogs_(dialogs ? nullptr : std::make_unique<WidgetDialogs>(this)),
       panel_(new PropertyPanel(this)),
       session_(*panel_, dialogs ? *dialogs : *ownDialogs_, link_),
-      preview_(link_, [this](const QImage& image) {
+      preview_(link_, [this](const velmor::host::DecodedPicture& picture) {
           // From the preview thread: the widget is touched on the GUI thread only.
-          QMetaObject::invokeMethod(panel_, [panel = panel_, image] { panel->ShowThumbnail(image); },
+          QMetaObject::invokeMethod(panel_, [panel = panel_, image = ThumbnailImage(picture)] { panel->ShowThumbnail(image); },
                                     Qt::QueuedConnection);
       }) {
     setWindowTitle(QStringLiteral(".:Velmor Tools:. Particle Editor"));

@@ -1,12 +1,8 @@
 #include "thumbnail.h"
 
-#include "velmor_host.h"
-
 namespace velpe {
 
-QImage DecodeThumbnail(const std::string& path) {
-    velmor::host::DecodedPicture picture;
-    if (!velmor::host::DecodeImageFile(path.c_str(), picture)) return {};
+QImage ThumbnailImage(const velmor::host::DecodedPicture& picture) {
     QImage image(picture.width, picture.height, QImage::Format_ARGB32);
     if (image.isNull()) return {};
     const uint8_t* source = picture.rgba.data();
@@ -15,6 +11,12 @@ QImage DecodeThumbnail(const std::string& path) {
         for (int x = 0; x < picture.width; ++x, source += 4) target[x] = qRgba(source[0], source[1], source[2], source[3]);
     }
     return image;
+}
+
+QImage DecodeThumbnail(const std::string& path) {
+    velmor::host::DecodedPicture picture;
+    if (!velmor::host::DecodeImageFile(path.c_str(), picture)) return {};
+    return ThumbnailImage(picture);
 }
 
 }  // namespace velpe
