@@ -15,7 +15,7 @@ constexpr const char* PageClass = "VelpePanelPage";
 
 enum class Kind { Group, ImageBox, Button, Label, Radio, Spin, Slider, DigitsField, TextField };
 
-struct ControlSpec {
+struct ControlLayout {
     int id;
     int page;  // 0 "Material", 1 "Properties"
     Kind kind;
@@ -26,7 +26,7 @@ struct ControlSpec {
 
 // Every control in identifier order, which is the order of creation. The
 // "Blue:" label comes after its slider, the caption-less frames last.
-const ControlSpec Controls[] = {
+const ControlLayout Controls[] = {
     {ControlImageGroup, 0, Kind::Group, "Image", 8, 18, 195, 150, 0, 0, 0},
     {ControlImageBox, 0, Kind::ImageBox, "", 58, 38, 16, 16, 0, 0, 0},
     {ControlLoad, 0, Kind::Button, "Load", 18, 138, 175, 20, 0, 0, 0},
@@ -59,15 +59,15 @@ const ControlSpec Controls[] = {
     {ControlTimingGroup, 1, Kind::Group, "", 8, 158, 195, 80, 0, 0, 0},
 };
 
-const ControlSpec* SpecOf(int controlId) {
-    for (const ControlSpec& spec : Controls)
-        if (spec.id == controlId) return &spec;
+const ControlLayout* LayoutOf(int controlId) {
+    for (const ControlLayout& layout : Controls)
+        if (layout.id == controlId) return &layout;
     return nullptr;
 }
 
 bool IsSpin(int controlId) {
-    const ControlSpec* spec = SpecOf(controlId);
-    return spec && spec->kind == Kind::Spin;
+    const ControlLayout* layout = LayoutOf(controlId);
+    return layout && layout->kind == Kind::Spin;
 }
 
 // What a spin box shows for its value: the zoom in tenths with two decimals,
@@ -123,7 +123,7 @@ PropertyPanel::PropertyPanel(HWND parent, int x, int y, int width, int height, C
         SetWindowLongPtrA(*page, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PageProcedure));
     }
     PlacePages();
-    for (const ControlSpec& spec : Controls) Create(spec.id, spec.page == 0 ? material_ : properties_);
+    for (const ControlLayout& layout : Controls) Create(layout.id, layout.page == 0 ? material_ : properties_);
     // The frames come last but must not cover the controls they surround.
     for (int id : {int(ControlMotionGroup), int(ControlTimingGroup)})
         SetWindowPos(controls_[id], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -138,36 +138,36 @@ PropertyPanel::~PropertyPanel() {
 }
 
 void PropertyPanel::Create(int controlId, HWND page) {
-    const ControlSpec& spec = *SpecOf(controlId);
+    const ControlLayout& layout = *LayoutOf(controlId);
     const HINSTANCE instance = GetModuleHandleA(nullptr);
     const auto font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
-    const auto menuId = reinterpret_cast<HMENU>(INT_PTR(spec.id));
+    const auto menuId = reinterpret_cast<HMENU>(INT_PTR(layout.id));
     const char* className = "STATIC";
     DWORD style = WS_CHILD | WS_VISIBLE;
     DWORD extended = 0;
-    switch (spec.kind) {
+    switch (layout.kind) {
     case Kind::Group: className = "BUTTON", style |= BS_GROUPBOX; break;
     case Kind::ImageBox: style |= SS_BITMAP; break;
     case Kind::Button: className = "BUTTON", style |= BS_PUSHBUTTON | WS_TABSTOP; break;
     case Kind::Label: style |= SS_LEFT; break;
     case Kind::Radio:
         className = "BUTTON", style |= BS_AUTORADIOBUTTON | WS_TABSTOP;
-        if (spec.id == ControlBlendMode0) style |= WS_GROUP;
+        if (layout.id == ControlBlendMode0) style |= WS_GROUP;
         break;
     case Kind::Spin:
     case Kind::DigitsField:
     case Kind::TextField:
         className = "EDIT", style |= ES_AUTOHSCROLL | WS_TABSTOP, extended = WS_EX_CLIENTEDGE;
-        if (spec.kind != Kind::TextField) style |= ES_NUMBER;
+        if (layout.kind != Kind::TextField) style |= ES_NUMBER;
         break;
     case Kind::Slider: className = TRACKBAR_CLASSA, style |= TBS_HORZ | TBS_NOTICKS | WS_TABSTOP; break;
     }
-    if (spec.kind == Kind::Spin) {
+    if (layout.kind == Kind::Spin) {
         // The edit at the spin box's place; the up-down control then takes
         // the right end of that place and becomes the edit's buddy.
-        HWND text = CreateWindowExA(extended, className, SpinText(spec.id, spec.initial).c_str(), style, spec.x, spec.y,
-                                    spec.width, spec.height, page,
-                                    reinterpret_cast<HMENU>(INT_PTR(spec.id + SpinTextOffset)), instance, nullptr);
+        HWND text = CreateWindowExA(extended, className, SpinText(layout.id, layout.initial).c_str(), style, layout.x, layout.y,
+                                    layout.width, layout.height, page,
+                                    reinterpret_cast<HMENU>(INT_PTR(layout.id + SpinTextOffset)), instance, nullptr);
         SendMessageA(text, WM_SETFONT, font, FALSE);
         HWND spin = CreateWindowExA(0, UPDOWN_CLASSA, "", WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS, 0, 0,
                                     0, 0, page, menuId, instance, nullptr);
@@ -175,27 +175,27 @@ void PropertyPanel::Create(int controlId, HWND page) {
         // Edit and up-down side by side fill exactly the spin box's place.
         RECT arrows{};
         GetWindowRect(spin, &arrows);
-        const int arrowsWidth = std::min<int>(arrows.right - arrows.left, spec.width / 2);
-        MoveWindow(text, spec.x, spec.y, spec.width - arrowsWidth, spec.height, FALSE);
-        MoveWindow(spin, spec.x + spec.width - arrowsWidth, spec.y, arrowsWidth, spec.height, FALSE);
-        SendMessageA(spin, UDM_SETRANGE32, WPARAM(spec.minimum), LPARAM(spec.maximum));
-        SendMessageA(spin, UDM_SETPOS32, 0, LPARAM(spec.initial));
-        controls_[spec.id] = spin;
-        spinTexts_[spec.id] = text;
-        reported_[spec.id] = spec.initial;
+        const int arrowsWidth = std::min<int>(arrows.right - arrows.left, layout.width / 2);
+        MoveWindow(text, layout.x, layout.y, layout.width - arrowsWidth, layout.height, FALSE);
+        MoveWindow(spin, layout.x + layout.width - arrowsWidth, layout.y, arrowsWidth, layout.height, FALSE);
+        SendMessageA(spin, UDM_SETRANGE32, WPARAM(layout.minimum), LPARAM(layout.maximum));
+        SendMessageA(spin, UDM_SETPOS32, 0, LPARAM(layout.initial));
+        controls_[layout.id] = spin;
+        spinTexts_[layout.id] = text;
+        reported_[layout.id] = layout.initial;
         return;
     }
-    HWND control = CreateWindowExA(extended, className, spec.text, style, spec.x, spec.y, spec.width, spec.height, page,
+    HWND control = CreateWindowExA(extended, className, layout.text, style, layout.x, layout.y, layout.width, layout.height, page,
                                    menuId, instance, nullptr);
     SendMessageA(control, WM_SETFONT, font, FALSE);
-    if (spec.kind == Kind::Slider) {
-        SendMessageA(control, TBM_SETRANGEMIN, FALSE, spec.minimum);
-        SendMessageA(control, TBM_SETRANGEMAX, FALSE, spec.maximum);
-        SendMessageA(control, TBM_SETPOS, TRUE, spec.initial);
-        reported_[spec.id] = spec.initial;
+    if (layout.kind == Kind::Slider) {
+        SendMessageA(control, TBM_SETRANGEMIN, FALSE, layout.minimum);
+        SendMessageA(control, TBM_SETRANGEMAX, FALSE, layout.maximum);
+        SendMessageA(control, TBM_SETPOS, TRUE, layout.initial);
+        reported_[layout.id] = layout.initial;
     }
-    if (spec.kind == Kind::Radio && spec.initial) SendMessageA(control, BM_SETCHECK, BST_CHECKED, 0);
-    controls_[spec.id] = control;
+    if (layout.kind == Kind::Radio && layout.initial) SendMessageA(control, BM_SETCHECK, BST_CHECKED, 0);
+    controls_[layout.id] = control;
 }
 
 HWND PropertyPanel::Control(int controlId) const {
@@ -296,14 +296,14 @@ void PropertyPanel::SpinMoved(int controlId) {
 
 void PropertyPanel::SpinTextTyped(int controlId) {
     if (showing_) return;
-    const ControlSpec& spec = *SpecOf(controlId);
+    const ControlLayout& layout = *LayoutOf(controlId);
     const std::string text = TextOfWindow(TextOf(controlId));
     // Zoom is typed as a decimal number and held in tenths; the angles are
     // whole degrees. Text that is no number leaves the value as it was.
     const bool zoom = controlId == ControlZoom;
     const double number = zoom ? double(LifeFromText(text)) * 10.0 : double(EmitTimeFromText(text));
     if (text.empty() || (zoom && text.find_first_of("0123456789") == std::string::npos)) return;
-    const int value = std::clamp(int(std::lround(std::clamp(number, -1e6, 1e6))), spec.minimum, spec.maximum);
+    const int value = std::clamp(int(std::lround(std::clamp(number, -1e6, 1e6))), layout.minimum, layout.maximum);
     SendMessageA(Control(controlId), UDM_SETPOS32, 0, LPARAM(value));
     ValueChanged(controlId, value);
 }

@@ -517,11 +517,18 @@ TEST_F(EditorWin32PreviewTest, EngineWindowGoesIntoTheContainerAndTheThumbnailSh
     EXPECT_EQ(WindowClass(WindowHandle(engine)), "OpenGL");
     RECT container{};
     GetClientRect(window->PreviewContainer(), &container);
-    const Box placed = RectIn(engine, window->PreviewContainer());
+    // The engine window reaches 20 pixels below the container, once the
+    // preview thread has adjusted its size after parenting it.
+    Box placed{};
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            placed = RectIn(engine, window->PreviewContainer());
+            return placed[3] >= container.bottom + 20;
+        },
+        5000))
+        << testing::PrintToString(placed) << " container bottom " << container.bottom;
     EXPECT_EQ(placed[0], 0);
     EXPECT_EQ(placed[1], 0);
-    // The engine window reaches 20 pixels below the container.
-    EXPECT_GE(placed[3], container.bottom + 20);
 
     // The loaded texture's thumbnail at its natural size, centred on (105, 83).
     ASSERT_TRUE(PumpUntil(
