@@ -52,6 +52,9 @@ std::string WindowTitle(WindowHandle window);
 std::string WindowClass(WindowHandle window);
 // Size of the client area.
 bool ClientSize(WindowHandle window, int& width, int& height);
+// The whole window (title bar and border included where the system draws
+// them) in screen coordinates: its top-left corner and its size.
+bool WindowFrame(WindowHandle window, int& x, int& y, int& width, int& height);
 // The parent window; 0 for a top-level window (or when it does not exist).
 WindowHandle ParentWindow(WindowHandle window);
 // Whether the window is shown (mapped and viewable).

@@ -4,6 +4,7 @@
 // window queries through the User32 calls. Captures copy the window's client
 // area from the screen with GDI, so a GL window's presented frame is included.
 #include "support/platform/test_platform.h"
+#include "support/platform/win32/win32_helpers.h"
 
 #include <windows.h>
 
@@ -195,6 +196,24 @@ bool ClientSize(WindowHandle window, int& width, int& height) {
     width = client.right - client.left;
     height = client.bottom - client.top;
     return true;
+}
+
+bool WindowFrame(WindowHandle window, int& x, int& y, int& width, int& height) {
+    RECT frame{};
+    if (!GetWindowRect(Hwnd(window), &frame)) return false;
+    x = frame.left;
+    y = frame.top;
+    width = frame.right - frame.left;
+    height = frame.bottom - frame.top;
+    return true;
+}
+
+unsigned int ClassStyle(WindowHandle window) { return unsigned(GetClassLongPtrA(Hwnd(window), GCL_STYLE)); }
+
+unsigned int WindowStyle(WindowHandle window) { return unsigned(GetWindowLongPtrA(Hwnd(window), GWL_STYLE)); }
+
+unsigned int ExtendedWindowStyle(WindowHandle window) {
+    return unsigned(GetWindowLongPtrA(Hwnd(window), GWL_EXSTYLE));
 }
 
 WindowHandle ParentWindow(WindowHandle window) {
