@@ -32,6 +32,9 @@ void ReleaseButton(unsigned int button);
 void ClickButton(unsigned int button);
 // Releases every key and button this helper left pressed (test clean-up).
 void ReleaseAll();
+// Whether the system shows a cursor at the pointer now (X11: the cursor image
+// has a visible pixel; Win32: the cursor is showing).
+bool CursorVisible();
 
 // ---- Host windows.
 

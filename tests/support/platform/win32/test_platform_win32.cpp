@@ -47,6 +47,8 @@ constexpr KeyName NamedKeys[] = {
     {"BackSpace", VK_BACK},  {"Shift_L", VK_LSHIFT},  {"Shift_R", VK_RSHIFT},  {"Control_L", VK_LCONTROL},
     {"Control_R", VK_RCONTROL}, {"Alt_L", VK_LMENU},  {"Home", VK_HOME},       {"End", VK_END},
     {"Prior", VK_PRIOR},     {"Next", VK_NEXT},       {"Insert", VK_INSERT},   {"Delete", VK_DELETE},
+    {"KP_Add", VK_ADD},      {"KP_Subtract", VK_SUBTRACT}, {"KP_Multiply", VK_MULTIPLY},
+    {"KP_Divide", VK_DIVIDE}, {"KP_Decimal", VK_DECIMAL},
 };
 
 WORD VirtualKey(const char* name) {
@@ -67,12 +69,24 @@ WORD VirtualKey(const char* name) {
     return 0;
 }
 
+// Keys that sit on the extended part of a keyboard: the flag tells the
+// right-hand Control and Alt from the left-hand ones.
+bool ExtendedKey(WORD key) {
+    switch (key) {
+        case VK_RCONTROL: case VK_RMENU: case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
+        case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT: case VK_INSERT: case VK_DELETE: case VK_DIVIDE:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void SendKey(WORD key, bool down) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = key;
     input.ki.wScan = WORD(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    input.ki.dwFlags = (down ? 0 : KEYEVENTF_KEYUP) | (ExtendedKey(key) ? KEYEVENTF_EXTENDEDKEY : 0);
     SendInput(1, &input, sizeof(INPUT));
 }
 
@@ -145,6 +159,12 @@ void ReleaseAll() {
     HeldKeys().clear();
     HeldButtons().clear();
     Settle();
+}
+
+bool CursorVisible() {
+    CURSORINFO info{};
+    info.cbSize = sizeof info;
+    return GetCursorInfo(&info) && (info.flags & CURSOR_SHOWING) != 0;
 }
 
 WindowHandle CreateHostWindow(int width, int height) {
