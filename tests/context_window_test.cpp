@@ -1,6 +1,7 @@
 // The engine window: its size and place, projection, class and title, the
 // one-window rule, failures of OpenWindow, re-parenting, and CloseWindow.
 #include <GL/gl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/engine_heap.h"
@@ -193,7 +194,11 @@ TEST(ContextOpenClose, CloseWindowReleasesEverythingAndAllowsAnotherOpen) {
 TEST(ContextOpenClose, FailedFullScreenShowsOneMessageAndReleasesTheClass) {
     Vel* vel = velCreateVel();
     // No display mode of this odd size exists on the test server.
+    testing::internal::CaptureStderr();
     EXPECT_EQ(vel->methods->OpenWindow(vel, "full", 1001, 703, 16, 1), 0);
+    // The message keeps its fixed text; the cause goes to stderr.
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("velmor: cannot change the display mode to 1001x703: no output offers it"));
     const auto messages = TakeMessages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Engine error!");
