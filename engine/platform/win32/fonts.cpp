@@ -17,6 +17,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 namespace velmor::platform {
@@ -135,7 +136,13 @@ void AmendLists(HDC dc, bool underline, int first, int count, uint32_t listBase)
         GLYPHMETRICS metrics{};
         const bool blank =
             GetGlyphOutlineA(dc, UINT(first + i), GGO_BITMAP, &metrics, 0, nullptr, &identity) == 0;
-        if (underline || blank) RecordGlyph(dc, first + i, GLuint(listBase + i), underline ? &line : nullptr);
+        if (!underline && !blank) continue;
+        try {
+            RecordGlyph(dc, first + i, GLuint(listBase + i), underline ? &line : nullptr);
+        } catch (const std::exception&) {
+            // A glyph too large to hold (an absurd size): its list stays as
+            // wglUseFontBitmapsA made it.
+        }
     }
     glPopClientAttrib();
     // The refused empty bitmaps left their error behind; the lists are whole now.
