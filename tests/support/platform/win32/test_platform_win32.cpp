@@ -3,6 +3,7 @@
 // moves are scaled to 0..65535), host windows of a class of their own, and
 // window queries through the User32 calls. Captures copy the window's client
 // area from the screen with GDI, so a GL window's presented frame is included.
+// Also the Win32-only style queries of win32_helpers.h.
 #include "support/platform/test_platform.h"
 #include "support/platform/win32/win32_helpers.h"
 
