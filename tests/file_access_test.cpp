@@ -3,11 +3,14 @@
 // get names of their own and owner-only permissions; plain writes report
 // what they cannot do.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "formats/file_access.h"
 #include "support/scratch_dir.h"
@@ -27,26 +30,33 @@ TEST(FileAccessTest, ReadWholeFileTellsMissingFromUnreadable) {
     for (size_t i = 0; i < big.size(); ++i) big[i] = uint8_t(i * 31);
     ASSERT_TRUE(formats::WriteFileBytes(dir.File("big.bin"), big));
     ASSERT_TRUE(formats::WriteFileBytes(dir.File("empty.bin"), {}));
-    ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
     fs::create_directory(dir.File("folder"));
 
-    const struct {
+    struct Case {
         const char* name;
         FileRead result;
         const Bytes* bytes;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"plain.bin", FileRead::Read, &content},  {"big.bin", FileRead::Read, &big},
         {"empty.bin", FileRead::Read, nullptr},   {"absent.bin", FileRead::Missing, nullptr},
-        {"folder", FileRead::Unreadable, nullptr}, {"pipe", FileRead::Unreadable, nullptr},  // would block if opened
+        {"folder", FileRead::Unreadable, nullptr},
     };
+    std::vector<std::string> entries = {"big.bin", "empty.bin", "folder", "plain.bin"};
+#ifndef _WIN32
+    // A FIFO would block whoever opens it for reading. Windows has no named
+    // pipes in its file system.
+    ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    cases.push_back({"pipe", FileRead::Unreadable, nullptr});
+    entries = {"big.bin", "empty.bin", "folder", "pipe", "plain.bin"};
+#endif
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Bytes bytes = {9, 9};
         EXPECT_EQ(formats::ReadWholeFile(dir.File(c.name), bytes), c.result);
         EXPECT_EQ(bytes, c.bytes ? *c.bytes : Bytes());
     }
-    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"big.bin", "empty.bin", "folder", "pipe", "plain.bin"}))
-        << "reading created nothing";
+    EXPECT_EQ(dir.Entries(), entries) << "reading created nothing";
 }
 
 TEST(FileAccessTest, PrivateFilesAreNewEmptyAndTheOwnersAlone) {
@@ -60,7 +70,9 @@ TEST(FileAccessTest, PrivateFilesAreNewEmptyAndTheOwnersAlone) {
         EXPECT_TRUE(path.filename().string().starts_with("velpe-texture-"));
         EXPECT_EQ(path.extension(), ".dat");
         EXPECT_EQ(fs::file_size(path), 0u);
+#ifndef _WIN32  // Windows files carry no owner, group and other modes
         EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+#endif
         names.insert(*name);
     }
     EXPECT_EQ(names.size(), 50u);

@@ -7,7 +7,7 @@
 #include "context/vel.h"
 #include "platform/platform.h"
 #include "support/engine_window.h"
-#include "support/platform/x11/x_helpers.h"
+#include "support/platform/test_platform.h"
 
 using namespace velmor;
 using namespace velmor::test;
@@ -47,7 +47,7 @@ TEST_F(FrameCycle, OneMessagePerCall) {
 
 TEST_F(FrameCycle, CloseRequestPostsQuitAndTheWindowStays) {
     DrainMessages();
-    const unsigned long id = reinterpret_cast<unsigned long>(m->GetWindowHandle(vel));
+    const WindowHandle id = reinterpret_cast<WindowHandle>(m->GetWindowHandle(vel));
     SendCloseRequest(id);
     int calls = 0, result = 0;
     while (result == 0 && calls < 200) {

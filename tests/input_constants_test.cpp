@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "support/input_window.h"
-#include "support/platform/x11/xtest_input.h"
+#include "support/platform/test_platform.h"
 #include "velmor/velmor.h"
 
 namespace velmor::test {

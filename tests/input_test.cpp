@@ -6,7 +6,7 @@
 #include "core/library.h"
 #include "platform/platform.h"
 #include "support/input_window.h"
-#include "support/platform/x11/xtest_input.h"
+#include "support/platform/test_platform.h"
 
 namespace velmor::test {
 namespace {
@@ -122,10 +122,15 @@ TEST_F(InputTest, AnotherActiveWindowGetsNoAnswersAndLeavesTheLatch) {
     EXPECT_EQ(m->KeyHit(vel, VkA), 0);
     ASSERT_EQ(library().keyLatch[VkA], 1);
 
-    const unsigned long other = CreateOtherWindow(200, 100);
+    const WindowHandle other = CreateOtherWindow(200, 100);
     ASSERT_NE(other, 0u);
     platform::FocusWindow(other);
-    PressButton(XLeft);  // the pointer is still over the engine window
+#ifdef _WIN32
+    // A click activates the top-level window under the pointer on Windows:
+    // click on the active one.
+    MovePointer(other, 10, 10);
+#endif
+    PressButton(XLeft);  // on X11 the pointer is still over the engine window
     EXPECT_EQ(m->KeyDown(vel, VkA), 0);
     EXPECT_EQ(m->MouseDown(vel, LeftButton), 0);
     EXPECT_EQ(m->MouseHit(vel, LeftButton), 0);
@@ -143,13 +148,19 @@ TEST_F(InputTest, AnotherActiveWindowGetsNoAnswersAndLeavesTheLatch) {
 }
 
 TEST_F(InputTest, AnEmbeddedWindowIsNeverActiveButKeepsItsPosition) {
-    const unsigned long host = CreateOtherWindow(400, 300);
+    const WindowHandle host = CreateOtherWindow(400, 300);
     ASSERT_NE(host, 0u);
+    // The engine window fills the host's outer rectangle, and so does its
+    // logical screen (a frame-less host on X11: its client size).
+    int hostX = 0, hostY = 0, hostWidth = 0, hostHeight = 0;
+    ASSERT_TRUE(WindowFrame(host, hostX, hostY, hostWidth, hostHeight));
     m->SetParentWindow(vel, reinterpret_cast<VelHandle>(host));
+    // The host holds the keyboard focus, as an editor's main window does.
+    platform::FocusWindow(host);
     DrainMessages();
     MovePointer(host, 100, 50);
     EXPECT_EQ(m->GetMouseX(vel), 100);
-    EXPECT_EQ(m->GetMouseY(vel), 250);
+    EXPECT_EQ(m->GetMouseY(vel), hostHeight - 50);
 
     PressButton(XLeft);
     PressKey("a");

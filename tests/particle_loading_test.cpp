@@ -3,12 +3,13 @@
 // memory. Both keep the image's own size and replace the previous texture.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cmath>
 #include <climits>
 #include <filesystem>
+#include <span>
 
+#include "formats/zlib_stream.h"
 #include "particles/emitter_file.h"
 #include "support/engine_window.h"
 #include "support/image_files.h"
@@ -32,7 +33,7 @@ Bytes PngOfSize(int width, int height, const PixelSource& picture, size_t size) 
     chunk.insert(chunk.end(), keyword.begin(), keyword.end());
     chunk.push_back(0);
     chunk.resize(8 + chunkData, 'x');
-    const uLong crc = crc32(crc32(0, nullptr, 0), chunk.data() + 4, uInt(chunk.size() - 4));
+    const uint32_t crc = formats::Crc32(std::span<const uint8_t>(chunk).subspan(4));
     chunk.insert(chunk.end(), {uint8_t(crc >> 24), uint8_t(crc >> 16), uint8_t(crc >> 8), uint8_t(crc)});
     png.insert(png.end() - 12, chunk.begin(), chunk.end());
     return png;

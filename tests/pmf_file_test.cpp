@@ -1,7 +1,9 @@
 // The .pmf reader and writer: the byte layout, the magic line and its line
 // ends, short files, untrusted image lengths, and files left as they were.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <climits>
 #include <cstring>
@@ -158,14 +160,18 @@ TEST_F(PmfFileTest, WriterReportsAFileItCannotCreate) {
 TEST_F(PmfFileTest, WriterReplacesInOneStep) {
     const std::string path = dir.File("kept.pmf");
     WriteFile(path, Filler(300, 2));
+#ifndef _WIN32
     ::chmod(path.c_str(), 0640);
+#endif
     const auto image = Filler(20, 9);
     ASSERT_TRUE(WritePmfFile(path.c_str(), SampleSettings(), &image));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"kept.pmf"});
     EXPECT_EQ(ReadFileBytes(path).size(), 52u + 20u);
+#ifndef _WIN32  // Windows files carry no owner, group and other modes
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
+#endif
 
     const std::string folder = dir.File("folder.pmf");
     fs::create_directory(folder);
@@ -229,15 +235,14 @@ TEST_F(PmfFileTest, ReadingLeavesTheFileAsItWasAndReadsReadOnlyFiles) {
     const auto before = WrittenBytes(&image);
     const std::string path = dir.File("written.pmf");
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    struct stat statBefore{}, statAfter{};
-    ASSERT_EQ(stat(path.c_str(), &statBefore), 0);
+    // Modification times to the file system's own resolution (nanoseconds on
+    // Linux, 100 ns on Windows).
+    const fs::file_time_type modifiedBefore = fs::last_write_time(path);
     PmfContents read;
     ASSERT_EQ(ReadPmfFile(path.c_str(), read), PmfRead);
     EXPECT_EQ(read.image, image);
-    ASSERT_EQ(stat(path.c_str(), &statAfter), 0);
     EXPECT_EQ(ReadFileBytes(path), before);
-    EXPECT_EQ(statAfter.st_mtim.tv_sec, statBefore.st_mtim.tv_sec);
-    EXPECT_EQ(statAfter.st_mtim.tv_nsec, statBefore.st_mtim.tv_nsec);
+    EXPECT_EQ(fs::last_write_time(path), modifiedBefore);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"written.pmf"});
 }
 

@@ -1,12 +1,12 @@
 // Images becoming sprite textures: sizes and resampling, orientation and
 // channel order for every fixture format, failed loads, filtering, and the
 // pixel-store state around uploads.
-#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "context/vel.h"
+#include "gl/gl.h"
 #include "platform/platform.h"
 #include "support/engine_window.h"
 #include "support/image_files.h"

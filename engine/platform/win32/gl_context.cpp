@@ -4,6 +4,7 @@
 // What is not decided here: whether an entry point may be called. The engine
 // reads the extension strings for that; a driver may hand out an address for
 // a name it does not support.
+#include <cstdio>
 #include <cstring>
 
 #include "platform/win32/win32_internal.h"
@@ -43,14 +44,25 @@ bool SetWindowPixelFormat(Window* window, int colorBits) {
     descriptor.iLayerType = PFD_MAIN_PLANE;
     // ChoosePixelFormat picks the offered format nearest the descriptor.
     const int format = ChoosePixelFormat(window->deviceContext, &descriptor);
-    if (format == 0) return false;
-    return SetPixelFormat(window->deviceContext, format, &descriptor) != 0;
+    if (format == 0) {
+        std::fprintf(stderr,
+                     "velmor: no pixel format with RGBA, double buffering, depth >= 16 and stencil >= 1 "
+                     "for %d colour bits\n",
+                     colorBits);
+        return false;
+    }
+    if (SetPixelFormat(window->deviceContext, format, &descriptor)) return true;
+    std::fprintf(stderr, "velmor: the window refused pixel format %d (error %lu)\n", format, GetLastError());
+    return false;
 }
 
 GlContext* CreateGlContext(Window* window) {
     if (!window || !window->deviceContext) return nullptr;
     const HGLRC handle = wglCreateContext(window->deviceContext);
-    if (!handle) return nullptr;
+    if (!handle) {
+        std::fprintf(stderr, "velmor: WGL refused an OpenGL rendering context (error %lu)\n", GetLastError());
+        return nullptr;
+    }
     win32::BackendState& state = win32::State();
     std::lock_guard<std::mutex> guard(state.lock);
     state.contexts.push_back(std::make_unique<GlContext>(GlContext{handle}));

@@ -9,6 +9,8 @@
 
 #include "platform/win32/win32_internal.h"
 
+#include <GL/gl.h>
+
 namespace velmor::platform {
 namespace win32 {
 
@@ -161,7 +163,12 @@ bool GetOuterRect(WindowId id, int& x, int& y, int& width, int& height) {
 // MoveWindow sends WM_SIZE to the window procedure before it returns.
 bool PlaceWindow(Window* window, int x, int y, int width, int height) {
     if (!window || width <= 0 || height <= 0) return false;
-    return MoveWindow(window->handle, x, y, width, height, TRUE) != 0;
+    const bool moved = MoveWindow(window->handle, x, y, width, height, TRUE) != 0;
+    // A GL driver may give a re-parented or resized window a new drawable and
+    // take it up only at the next flush or swap (Wine does): flush now, so
+    // that the next frame is drawn where the window is.
+    if (moved && window->deviceContext && wglGetCurrentDC() == window->deviceContext) glFlush();
+    return moved;
 }
 
 bool GetClientSize(const Window* window, int& width, int& height) {

@@ -32,6 +32,9 @@ void ReleaseButton(unsigned int button);
 void ClickButton(unsigned int button);
 // Releases every key and button this helper left pressed (test clean-up).
 void ReleaseAll();
+// Whether the system shows a cursor at the pointer now (X11: the cursor image
+// has a visible pixel; Win32: the cursor is showing).
+bool CursorVisible();
 
 // ---- Host windows.
 
@@ -52,6 +55,9 @@ std::string WindowTitle(WindowHandle window);
 std::string WindowClass(WindowHandle window);
 // Size of the client area.
 bool ClientSize(WindowHandle window, int& width, int& height);
+// The whole window (title bar and border included where the system draws
+// them) in screen coordinates: its top-left corner and its size.
+bool WindowFrame(WindowHandle window, int& x, int& y, int& width, int& height);
 // The parent window; 0 for a top-level window (or when it does not exist).
 WindowHandle ParentWindow(WindowHandle window);
 // Whether the window is shown (mapped and viewable).

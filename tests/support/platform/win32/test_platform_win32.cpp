@@ -3,7 +3,9 @@
 // moves are scaled to 0..65535), host windows of a class of their own, and
 // window queries through the User32 calls. Captures copy the window's client
 // area from the screen with GDI, so a GL window's presented frame is included.
+// Also the Win32-only style queries of win32_helpers.h.
 #include "support/platform/test_platform.h"
+#include "support/platform/win32/win32_helpers.h"
 
 #include <windows.h>
 
@@ -46,6 +48,8 @@ constexpr KeyName NamedKeys[] = {
     {"BackSpace", VK_BACK},  {"Shift_L", VK_LSHIFT},  {"Shift_R", VK_RSHIFT},  {"Control_L", VK_LCONTROL},
     {"Control_R", VK_RCONTROL}, {"Alt_L", VK_LMENU},  {"Home", VK_HOME},       {"End", VK_END},
     {"Prior", VK_PRIOR},     {"Next", VK_NEXT},       {"Insert", VK_INSERT},   {"Delete", VK_DELETE},
+    {"KP_Add", VK_ADD},      {"KP_Subtract", VK_SUBTRACT}, {"KP_Multiply", VK_MULTIPLY},
+    {"KP_Divide", VK_DIVIDE}, {"KP_Decimal", VK_DECIMAL},
 };
 
 WORD VirtualKey(const char* name) {
@@ -66,12 +70,24 @@ WORD VirtualKey(const char* name) {
     return 0;
 }
 
+// Keys that sit on the extended part of a keyboard: the flag tells the
+// right-hand Control and Alt from the left-hand ones.
+bool ExtendedKey(WORD key) {
+    switch (key) {
+        case VK_RCONTROL: case VK_RMENU: case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
+        case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT: case VK_INSERT: case VK_DELETE: case VK_DIVIDE:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void SendKey(WORD key, bool down) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = key;
     input.ki.wScan = WORD(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    input.ki.dwFlags = (down ? 0 : KEYEVENTF_KEYUP) | (ExtendedKey(key) ? KEYEVENTF_EXTENDEDKEY : 0);
     SendInput(1, &input, sizeof(INPUT));
 }
 
@@ -146,6 +162,12 @@ void ReleaseAll() {
     Settle();
 }
 
+bool CursorVisible() {
+    CURSORINFO info{};
+    info.cbSize = sizeof info;
+    return GetCursorInfo(&info) && (info.flags & CURSOR_SHOWING) != 0;
+}
+
 WindowHandle CreateHostWindow(int width, int height) {
     static const bool registered = [] {
         WNDCLASSA windowClass{};
@@ -195,6 +217,24 @@ bool ClientSize(WindowHandle window, int& width, int& height) {
     width = client.right - client.left;
     height = client.bottom - client.top;
     return true;
+}
+
+bool WindowFrame(WindowHandle window, int& x, int& y, int& width, int& height) {
+    RECT frame{};
+    if (!GetWindowRect(Hwnd(window), &frame)) return false;
+    x = frame.left;
+    y = frame.top;
+    width = frame.right - frame.left;
+    height = frame.bottom - frame.top;
+    return true;
+}
+
+unsigned int ClassStyle(WindowHandle window) { return unsigned(GetClassLongPtrA(Hwnd(window), GCL_STYLE)); }
+
+unsigned int WindowStyle(WindowHandle window) { return unsigned(GetWindowLongPtrA(Hwnd(window), GWL_STYLE)); }
+
+unsigned int ExtendedWindowStyle(WindowHandle window) {
+    return unsigned(GetWindowLongPtrA(Hwnd(window), GWL_EXSTYLE));
 }
 
 WindowHandle ParentWindow(WindowHandle window) {

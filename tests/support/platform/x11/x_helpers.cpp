@@ -125,6 +125,11 @@ bool WindowGeometry(unsigned long window, int& x, int& y, int& width, int& heigh
     return ok;
 }
 
+// No window manager runs on the test server: a window has no frame around it.
+bool WindowFrame(WindowHandle window, int& x, int& y, int& width, int& height) {
+    return WindowGeometry(window, x, y, width, height);
+}
+
 bool WindowExists(unsigned long window) {
     int x, y, w, h;
     return WindowGeometry(window, x, y, w, h);

@@ -12,7 +12,4 @@ namespace velmor::test {
 // Whether the server offers XTest.
 bool HasXTest();
 
-// The cursor the server shows at the pointer has at least one visible pixel.
-bool CursorVisible();
-
 }  // namespace velmor::test
