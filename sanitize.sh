@@ -26,7 +26,12 @@ supp="$PWD/tests/sanitizers"
 # memory and its tests ask for impossible sizes on purpose.
 # verify_asan_link_order=0: the installed-library test runs a host built
 # without the sanitizer, which gets the runtime through libvelmor.so.
-export ASAN_OPTIONS="allocator_may_return_null=1:verify_asan_link_order=0:detect_leaks=1:check_initialization_order=1"
+# intercept_tls_get_addr=0: gcc 12's runtime tracks the thread-local blocks of
+# libraries loaded at run time and, with some memory layouts, records a bogus
+# one for a library the GL driver loads; the leak check at exit then reads it
+# and dies ("Tracer caught signal 11"). The engine keeps no heap pointer only
+# in thread-local storage, so the leak check loses nothing without it.
+export ASAN_OPTIONS="allocator_may_return_null=1:verify_asan_link_order=0:detect_leaks=1:check_initialization_order=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # ignore_noninstrumented_modules: Qt, GLib and Mesa are not instrumented;
