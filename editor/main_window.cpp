@@ -204,7 +204,8 @@ void MainWindow::UpdateMenus() {
     redoItem_->setEnabled(session_.CanRedo());
     for (QAction* item : recentItems_) {
         fileMenu_->removeAction(item);
-        delete item;
+        // The item may be the one whose signal brought us here.
+        item->deleteLater();
     }
     recentItems_.clear();
     const std::vector<std::string>& names = session_.RecentFileNames();
