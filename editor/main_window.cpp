@@ -202,13 +202,16 @@ void MainWindow::BuildMenuAndToolbar() {
 void MainWindow::UpdateMenus() {
     undoItem_->setEnabled(session_.CanUndo());
     redoItem_->setEnabled(session_.CanRedo());
+    const std::vector<std::string>& names = session_.RecentFileNames();
+    // Most calls come from panel changes, which leave the list as it is.
+    if (names == shownRecent_) return;
+    shownRecent_ = names;
     for (QAction* item : recentItems_) {
         fileMenu_->removeAction(item);
         // The item may be the one whose signal brought us here.
         item->deleteLater();
     }
     recentItems_.clear();
-    const std::vector<std::string>& names = session_.RecentFileNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
         const QString path = FromNative(names[i]);
         const QString leaf = path.section(QLatin1Char('/'), -1);

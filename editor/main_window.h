@@ -100,6 +100,7 @@ private:
     QAction* undoItem_ = nullptr;
     QAction* redoItem_ = nullptr;
     std::vector<QAction*> recentItems_;
+    std::vector<std::string> shownRecent_;
     QStatusBar* statusBar_ = nullptr;
     QFrame* previewContainer_ = nullptr;
     QWidget* previewHost_ = nullptr;
