@@ -53,7 +53,7 @@ bool WriteFileAtomically(const char* name, const void* data, std::size_t size) {
 }
 
 std::string UserConfigFolder() {
-    // The base directory specification ignores a relative XDG_CONFIG_HOME.
+    // A relative XDG_CONFIG_HOME does not count (the XDG base directory rules).
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config && config[0] == '/') return config;
     const char* home = std::getenv("HOME");
