@@ -80,9 +80,10 @@ public:
     // allows it, as for its close box.
     void RunCommand(int commandId);
 
-    // New, Open and Close first ask whether to save changes the panel has
-    // since it was last opened or saved; they go on after Yes (once the save
-    // worked) or No, and change nothing after Cancel.
+    // New, Open and Close first ask whether to save what differs (panel or
+    // texture) from what was last opened or saved; they go on after Yes (once
+    // the save worked) or No, and change nothing after Cancel. New and a
+    // successful open start a fresh undo history.
     void New();
     void Open();
     // Opens `name` as Open does after its dialog (a dropped or recent file).
