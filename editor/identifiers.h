@@ -13,6 +13,10 @@ enum Command : int {
     CommandSaveAs = 3,
     CommandExit = 4,
     CommandAbout = 5,
+    CommandUndo = 6,
+    CommandRedo = 7,
+    // The recent files in the File menu: CommandRecentFirst + their index.
+    CommandRecentFirst = 100,
 };
 
 enum Control : int {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "identifiers.h"
+
 namespace velpe {
 namespace {
 
@@ -18,12 +20,14 @@ int RoundInto(double value, int low, int high) {
     return int(rounded);
 }
 
-// Fixed two decimals with a point whatever the locale the GUI toolkit selected.
-std::string TwoDecimals(double value) {
+// Fixed decimals with a point whatever the locale the GUI toolkit selected.
+std::string Decimals(double value, int decimals) {
     char text[400];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     return std::string(text, result.ptr);
 }
+
+std::string TwoDecimals(double value) { return Decimals(value, 2); }
 
 }  // namespace
 
@@ -60,6 +64,18 @@ int GravityToPanel(float gravity) { return RoundInto(gravity * 100.0 + 10.0, 0, 
 
 std::string ZoomText(int zoomValue) { return TwoDecimals(zoomValue / 10.0); }
 std::string LifeText(float life) { return TwoDecimals(life); }
+
+std::string SliderValueText(int controlId, int value) {
+    switch (controlId) {
+    case ControlRed: return "Red: " + std::to_string(value);
+    case ControlGreen: return "Green: " + std::to_string(value);
+    case ControlBlue: return "Blue: " + std::to_string(value);
+    case ControlSpeed: return "Speed: " + Decimals(value / 10.0, 1);
+    // Exact hundredths: the middle position shows 0.00, not -0.00.
+    case ControlGravity: return "Gravity: " + TwoDecimals((value - 10) / 100.0);
+    default: return "";
+    }
+}
 
 velmor::formats::PmfSettings SettingsFromPanel(const PanelValues& panel) {
     velmor::formats::PmfSettings settings;

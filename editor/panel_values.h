@@ -49,6 +49,10 @@ int GravityToPanel(float gravity);
 // Texts the panel shows.
 std::string ZoomText(int zoomValue);  // value / 10 with two decimals: "1.00"
 std::string LifeText(float life);     // two decimals: "1.50"
+// What a slider (12, 14, 15, 22 or 28) shows of its position `value`, in the
+// units of its setting: "Red: 128", "Speed: 1.5", "Gravity: -0.06". Empty
+// for other controls.
+std::string SliderValueText(int controlId, int value);
 
 // The whole panel as emitter/file settings, and the panel a file shows.
 velmor::formats::PmfSettings SettingsFromPanel(const PanelValues& panel);

@@ -40,6 +40,9 @@ protected:
         window = std::make_unique<velpe::MainWindow>(&dialogs);
         panel = window->Panel();
         UseTexture(folder / "puff.bmp");
+        // The texture is the emitter's from the start, not a change to save.
+        window->RunCommand(velpe::CommandNew);
+        ASSERT_FALSE(window->Session().HasUnsavedChanges());
         window->Link().TakeCalls();
         dialogs.calls.clear();
     }

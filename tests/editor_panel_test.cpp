@@ -258,6 +258,7 @@ TEST_F(EditorPanelTest, MenuAndToolbarCarryTheCommands) {
     auto describe = [](const QList<QAction*>& actions) {
         std::vector<std::pair<std::string, int>> items;
         for (QAction* action : actions) {
+            if (!action->isVisible()) continue;
             const QVariant id = action->property(velpe::CommandIdProperty);
             items.emplace_back(action->isSeparator() ? "-" : action->text().toStdString(),
                                id.isValid() ? id.toInt() : -1);
@@ -265,17 +266,34 @@ TEST_F(EditorPanelTest, MenuAndToolbarCarryTheCommands) {
         return items;
     };
     const QList<QAction*> menus = window->MenuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("File"));
-    EXPECT_EQ(menus[1]->text(), QStringLiteral("Help"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("Edit"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("Help"));
     using Items = std::vector<std::pair<std::string, int>>;
     EXPECT_EQ(describe(menus[0]->menu()->actions()),
               (Items{{"New", 0}, {"-", -1}, {"Open...", 1}, {"-", -1}, {"Save...", 2}, {"Save as...", 3},
                      {"-", -1}, {"Exit", 4}}));
-    EXPECT_EQ(describe(menus[1]->menu()->actions()), (Items{{"About...", 5}}));
+    EXPECT_EQ(describe(menus[1]->menu()->actions()), (Items{{"Undo", 6}, {"Redo", 7}}));
+    EXPECT_EQ(describe(menus[2]->menu()->actions()), (Items{{"About...", 5}}));
     EXPECT_EQ(describe(window->ToolBar()->actions()),
               (Items{{"New", 0}, {"Open...", 1}, {"Save...", 2}, {"-", -1}, {"About...", 5}}));
     EXPECT_EQ(window->ToolBar()->iconSize(), QSize(16, 16));
+
+    // The menu shows each shortcut beside its item.
+    const std::pair<int, const char*> shortcuts[] = {
+        {velpe::CommandNew, "Ctrl+N"},  {velpe::CommandOpen, "Ctrl+O"}, {velpe::CommandSave, "Ctrl+S"},
+        {velpe::CommandSaveAs, "Ctrl+Shift+S"}, {velpe::CommandUndo, "Ctrl+Z"}, {velpe::CommandRedo, "Ctrl+Y"},
+        {velpe::CommandExit, ""}, {velpe::CommandAbout, ""},
+    };
+    for (const auto& [id, keys] : shortcuts) {
+        SCOPED_TRACE(id);
+        QAction* item = window->CommandAction(id);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->shortcut().toString(QKeySequence::PortableText), QString::fromLatin1(keys));
+    }
+    EXPECT_EQ(window->CommandAction(velpe::CommandRedo)->shortcuts().value(1),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
 }
 
 TEST(EditorToolbarIcons, AreSixteenSquareWithTransparentSurroundings) {

@@ -182,6 +182,32 @@ TEST_F(EditorPreviewTest, PreviewDrawsInsideTheContainerAndFollowsTheRightButton
     EXPECT_FALSE(WindowExists(engineWindow));
 }
 
+// Shortcuts typed on the X server's keyboard (XTest) reach the commands.
+TEST_F(EditorPreviewTest, ShortcutKeysFromTheKeyboardReachTheCommands) {
+    window = std::make_unique<velpe::MainWindow>(&dialogs);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto chord = [](std::initializer_list<const char*> keys) {
+        for (const char* key : keys) PressKey(key);
+        for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) ReleaseKey(*key);
+    };
+    chord({"Control_L", "o"});
+    ASSERT_TRUE(WaitFor([&] { return dialogs.calls.size() == 1; }, 3.0));
+    EXPECT_EQ(dialogs.calls[0].title, "Open...");
+    chord({"Control_L", "Shift_L", "s"});
+    ASSERT_TRUE(WaitFor([&] { return dialogs.calls.size() == 2; }, 3.0));
+    EXPECT_EQ(dialogs.calls[1].title, "Save as...");
+
+    auto* red = qobject_cast<QSlider*>(window->Panel()->Control(velpe::ControlRed));
+    red->setValue(40);
+    chord({"Control_L", "z"});
+    EXPECT_TRUE(WaitFor([&] { return red->value() == 255; }, 3.0));
+    chord({"Control_L", "y"});
+    EXPECT_TRUE(WaitFor([&] { return red->value() == 40; }, 3.0));
+}
+
 // The real program in the run folder: its window shows, the preview starts,
 // and the close box ends the process with status 0.
 TEST_F(EditorPreviewTest, CloseBoxEndsTheProgramCleanly) {

@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
     velmor::host::SetInputRequiresActiveWindow(false);
     QApplication application(argc, argv);
     velpe::MainWindow window;
+    // The recent files live in the user's configuration folder.
+    window.Session().UseSettingsFile(velpe::DefaultSettingsFile());
     window.show();
     window.StartPreview();
     const int result = QApplication::exec();

@@ -2,14 +2,19 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
 #include <QToolBar>
 
 #include "identifiers.h"
@@ -27,6 +32,15 @@ QString FilterString(const std::vector<std::string>& filters) {
     QStringList list;
     for (const std::string& filter : filters) list << QString::fromStdString(filter);
     return list.join(QStringLiteral(";;"));
+}
+
+// The local files of a drag, in the file system's encoding.
+std::vector<std::string> DraggedFiles(const QMimeData* data) {
+    std::vector<std::string> names;
+    if (!data || !data->hasUrls()) return names;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) names.push_back(ToNative(url.toLocalFile()));
+    return names;
 }
 
 // Initial places of the panel and the preview, before the first layout pass.
@@ -61,6 +75,16 @@ void WidgetDialogs::ShowMessage(const std::string& caption, const std::string& t
         QMessageBox::information(parent_, QString::fromStdString(caption), QString::fromStdString(text));
 }
 
+SaveChoice WidgetDialogs::AskSaveChanges(const std::string& caption, const std::string& text) {
+    // Escape and the box's close button answer Cancel.
+    switch (QMessageBox::question(parent_, QString::fromStdString(caption), QString::fromStdString(text),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+    case QMessageBox::Yes: return SaveChoice::Yes;
+    case QMessageBox::No: return SaveChoice::No;
+    default: return SaveChoice::Cancel;
+    }
+}
+
 MainWindow::MainWindow(EditorDialogs* dialogs)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ownDialogs_(dialogs ? nullptr : std::make_unique<WidgetDialogs>(this)),
@@ -81,6 +105,10 @@ MainWindow::MainWindow(EditorDialogs* dialogs)
 
     panel_->setGeometry(PanelStart);
     connect(panel_, &PropertyPanel::controlChanged, this, [this](int id) { session_.ControlChanged(id); });
+    connect(panel_, &PropertyPanel::gestureStarted, this, [this] { session_.BeginGesture(); });
+    connect(panel_, &PropertyPanel::gestureEnded, this, [this] { session_.EndGesture(); });
+    session_.SetChangeListener([this] { UpdateMenus(); });
+    setAcceptDrops(true);
 
     previewContainer_ = new QFrame(this);
     previewContainer_->setObjectName(QStringLiteral("previewContainer"));
@@ -102,6 +130,7 @@ MainWindow::MainWindow(EditorDialogs* dialogs)
         const QRect available = screen->availableGeometry();
         move(available.center() - QPoint(ClientWidth / 2, ClientHeight / 2));
     }
+    UpdateMenus();
     LayoutPass();
 }
 
@@ -129,20 +158,38 @@ void MainWindow::BuildMenuAndToolbar() {
     QAction* saveAsItem = action(QStringLiteral("Save as..."), CommandSaveAs);
     QAction* exitItem = action(QStringLiteral("Exit"), CommandExit);
     QAction* aboutItem = action(QStringLiteral("About..."), CommandAbout);
+    undoItem_ = action(QStringLiteral("Undo"), CommandUndo);
+    redoItem_ = action(QStringLiteral("Redo"), CommandRedo);
+    newItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    openItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    saveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveAsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    undoItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    // The menu shows the first.
+    redoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // The window holds the items too, so that their shortcuts work wherever
+    // the focus is in it, the menus closed.
+    addActions({newItem, openItem, saveItem, saveAsItem, undoItem_, redoItem_});
     newItem->setIcon(QIcon(QPixmap::fromImage(DrawToolbarIcon(ToolbarIcon::NewPage))));
     openItem->setIcon(QIcon(QPixmap::fromImage(DrawToolbarIcon(ToolbarIcon::OpenFolder))));
     saveItem->setIcon(QIcon(QPixmap::fromImage(DrawToolbarIcon(ToolbarIcon::SaveDiskette))));
     aboutItem->setIcon(QIcon(QPixmap::fromImage(DrawToolbarIcon(ToolbarIcon::AboutInformation))));
 
-    QMenu* file = menuBar_->addMenu(QStringLiteral("File"));
-    file->addAction(newItem);
-    file->addSeparator();
-    file->addAction(openItem);
-    file->addSeparator();
-    file->addAction(saveItem);
-    file->addAction(saveAsItem);
-    file->addSeparator();
-    file->addAction(exitItem);
+    fileMenu_ = menuBar_->addMenu(QStringLiteral("File"));
+    fileMenu_->addAction(newItem);
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(openItem);
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(saveItem);
+    fileMenu_->addAction(saveAsItem);
+    // The recent files go between these two separators (UpdateMenus).
+    fileMenu_->addSeparator();
+    exitSeparator_ = fileMenu_->addSeparator();
+    exitSeparator_->setVisible(false);
+    fileMenu_->addAction(exitItem);
+    QMenu* edit = menuBar_->addMenu(QStringLiteral("Edit"));
+    edit->addAction(undoItem_);
+    edit->addAction(redoItem_);
     QMenu* help = menuBar_->addMenu(QStringLiteral("Help"));
     help->addAction(aboutItem);
 
@@ -151,6 +198,44 @@ void MainWindow::BuildMenuAndToolbar() {
     toolBar_->addAction(saveItem);
     toolBar_->addSeparator();
     toolBar_->addAction(aboutItem);
+}
+
+void MainWindow::UpdateMenus() {
+    undoItem_->setEnabled(session_.CanUndo());
+    redoItem_->setEnabled(session_.CanRedo());
+    const std::vector<std::string>& names = session_.RecentFileNames();
+    // Most calls come from panel changes, which leave the list as it is.
+    if (names == shownRecent_) return;
+    shownRecent_ = names;
+    for (QAction* item : recentItems_) {
+        fileMenu_->removeAction(item);
+        // The item may be the one whose signal brought us here.
+        item->deleteLater();
+    }
+    recentItems_.clear();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QString path = FromNative(names[i]);
+        const QString leaf = path.section(QLatin1Char('/'), -1);
+        // "&1 fire.pmf": the digit is the item's key while the menu is open.
+        auto* item = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(leaf), this);
+        const int commandId = CommandRecentFirst + int(i);
+        item->setProperty(CommandIdProperty, commandId);
+        item->setToolTip(path);
+        item->setStatusTip(path);
+        connect(item, &QAction::triggered, this, [this, commandId] { RunCommand(commandId); });
+        fileMenu_->insertAction(exitSeparator_, item);
+        recentItems_.push_back(item);
+    }
+    exitSeparator_->setVisible(!names.empty());
+}
+
+QAction* MainWindow::CommandAction(int commandId) const {
+    for (QMenu* menu : menuBar_->findChildren<QMenu*>())
+        for (QAction* item : menu->actions()) {
+            const QVariant id = item->property(CommandIdProperty);
+            if (id.isValid() && id.toInt() == commandId) return item;
+        }
+    return nullptr;
 }
 
 int MainWindow::BarHeight() const { return menuBar_->sizeHint().height() + toolBar_->sizeHint().height(); }
@@ -200,7 +285,28 @@ void MainWindow::RunCommand(int commandId) {
     session_.RunCommand(commandId);
 }
 
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DraggedFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (!DraggedFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    std::vector<std::string> names = DraggedFiles(event->mimeData());
+    if (names.empty()) return;
+    event->acceptProposedAction();
+    // After the drop has ended: opening may ask questions in boxes of its own.
+    QTimer::singleShot(0, this, [this, names = std::move(names)] { session_.DropFiles(names); });
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Unsaved changes: the user may save them, or keep the editor open.
+    if (!session_.Close()) {
+        event->ignore();
+        return;
+    }
     // The toolkit destroys the container's native window on the way out; the
     // engine window inside it and its GL context must be gone first.
     StopPreview();

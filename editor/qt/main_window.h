@@ -1,9 +1,11 @@
 // velpe's main window: a fixed 830 x 587 client area with the menu bar and
 // the toolbar at the top, the property panel on the left, the preview
 // container on the right and a status bar at the bottom. It routes commands
-// and control events to the EditorSession and owns the preview thread, which
-// it stops before the window (and with it the container the engine window
-// lives in) goes away.
+// (menu, toolbar, shortcuts), control events and dropped files to the
+// EditorSession, keeps the Edit menu and the recent files in the File menu up
+// to date, asks the session before it closes, and owns the preview thread,
+// which it stops before the window (and with it the container the engine
+// window lives in) goes away.
 #pragma once
 
 #include <QWidget>
@@ -14,7 +16,9 @@
 #include "preview_link.h"
 #include "preview_thread.h"
 
+class QAction;
 class QFrame;
+class QMenu;
 class QMenuBar;
 class QStatusBar;
 class QToolBar;
@@ -33,6 +37,7 @@ public:
                             const std::vector<std::string>& filters) override;
     bool AskYesNo(const std::string& caption, const std::string& text) override;
     void ShowMessage(const std::string& caption, const std::string& text, MessageKind kind) override;
+    SaveChoice AskSaveChanges(const std::string& caption, const std::string& text) override;
 
 private:
     QWidget* parent_;
@@ -61,6 +66,8 @@ public:
     QMenuBar* MenuBar() const { return menuBar_; }
     QToolBar* ToolBar() const { return toolBar_; }
     QStatusBar* StatusBar() const { return statusBar_; }
+    // The menu item of a command (recent files included), or null.
+    QAction* CommandAction(int commandId) const;
     // Height of the menu bar and toolbar together.
     int BarHeight() const;
 
@@ -68,11 +75,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenuAndToolbar();
+    // The Edit items' states and the recent files, from the session.
+    void UpdateMenus();
     // Keeps the bars at the top and the status bar at the bottom; when the
     // bars' height changed, moves the panel and the preview below them.
     void LayoutPass();
@@ -83,6 +95,12 @@ private:
     EditorSession session_;
     QMenuBar* menuBar_ = nullptr;
     QToolBar* toolBar_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QAction* exitSeparator_ = nullptr;
+    QAction* undoItem_ = nullptr;
+    QAction* redoItem_ = nullptr;
+    std::vector<QAction*> recentItems_;
+    std::vector<std::string> shownRecent_;
     QStatusBar* statusBar_ = nullptr;
     QFrame* previewContainer_ = nullptr;
     QWidget* previewHost_ = nullptr;

@@ -1,6 +1,7 @@
 #include "property_panel.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -121,6 +123,20 @@ PropertyPanel::PropertyPanel(QWidget* parent) : QTabWidget(parent) {
     Add<QGroupBox>(properties, ControlMotionGroup, "motionGroup", 8, 8, 195, 140)->lower();
     Add<QGroupBox>(properties, ControlTimingGroup, "timingGroup", 8, 158, 195, 80)->lower();
 
+    blendMode0_->setToolTip(QString::fromLatin1(BlendMode0Tip));
+    blendMode1_->setToolTip(QString::fromLatin1(BlendMode1Tip));
+    for (QSlider* slider : {red_, green_, blue_, speed_, gravity_}) {
+        ShowSliderValue(slider, false);
+        connect(slider, &QSlider::valueChanged, this, [this, slider] { ShowSliderValue(slider, slider->isSliderDown()); });
+        connect(slider, &QSlider::sliderPressed, this, [this, slider] {
+            emit gestureStarted();
+            ShowSliderValue(slider, true);
+        });
+        connect(slider, &QSlider::sliderReleased, this, &PropertyPanel::gestureEnded);
+    }
+    for (QWidget* field : findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(field) || qobject_cast<QAbstractSpinBox*>(field)) field->installEventFilter(this);
+
     auto report = [this](int controlId) { return [this, controlId] { emit controlChanged(controlId); }; };
     connect(load, &QPushButton::clicked, this, report(ControlLoad));
     connect(blendMode0_, &QRadioButton::clicked, this, report(ControlBlendMode0));
@@ -153,6 +169,29 @@ PanelValues PropertyPanel::Values() const {
     return values;
 }
 
+void PropertyPanel::ShowSliderValue(QSlider* slider, bool moving) {
+    const int id = slider->property(ControlIdProperty).toInt();
+    const QString text = QString::fromStdString(SliderValueText(id, slider->value()));
+    slider->setToolTip(text);
+    if (moving && slider->isVisible())
+        QToolTip::showText(slider->mapToGlobal(QPoint(slider->width() / 2, -slider->height())), text, slider);
+}
+
+bool PropertyPanel::eventFilter(QObject* watched, QEvent* event) {
+    // A text field claims undo and redo keys for its own text (by accepting
+    // this event); refused here, they go to the editor's Edit menu.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+            key->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QTabWidget::eventFilter(watched, event);
+}
+
 void PropertyPanel::Show(const PanelValues& values) {
     const QSignalBlocker blocks[] = {QSignalBlocker(red_),       QSignalBlocker(green_),     QSignalBlocker(blue_),
                                      QSignalBlocker(zoom_),      QSignalBlocker(blendMode0_), QSignalBlocker(blendMode1_),
@@ -169,6 +208,7 @@ void PropertyPanel::Show(const PanelValues& values) {
     gravity_->setValue(values.gravity);
     emitTime_->setText(QString::fromStdString(values.emitTimeText));
     life_->setText(QString::fromStdString(values.lifeText));
+    for (QSlider* slider : {red_, green_, blue_, speed_, gravity_}) ShowSliderValue(slider, false);
 }
 
 QWidget* PropertyPanel::Control(int controlId) const {

@@ -1,7 +1,11 @@
 // The property panel: the tab panel (control 0) with its pages "Material" and
 // "Properties" and every control on them, at their fixed positions. It turns
-// widget signals into control events (controlChanged with the identifier) and
-// shows values without raising any.
+// widget signals into control events (controlChanged with the identifier),
+// a slider drag into one gesture, and shows values without raising any. Each
+// slider tells its value in its tooltip, shown beside it while it moves; the
+// blend-mode buttons say what they do in theirs. The editor's undo and redo
+// keys reach the window even from a text field, which would otherwise take
+// them for its own text.
 #pragma once
 
 #include <QSpinBox>
@@ -44,10 +48,18 @@ public:
 
 signals:
     void controlChanged(int controlId);
+    // A slider's handle was taken and let go: the changes between are one.
+    void gestureStarted();
+    void gestureEnded();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     template <typename T>
     T* Add(QWidget* page, int controlId, const char* name, int x, int y, int width, int height);
+    // The slider's value as its tooltip; shown at once while it is dragged.
+    void ShowSliderValue(QSlider* slider, bool moving);
 
     QLabel* imageBox_ = nullptr;
     QRadioButton* blendMode0_ = nullptr;

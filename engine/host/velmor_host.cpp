@@ -35,6 +35,8 @@ bool WriteFileAtomically(const char* name, const void* data, std::size_t size) {
     return platform::WriteFileAtomically(name, data, size);
 }
 
+std::string UserConfigFolder() { return platform::UserConfigFolder(); }
+
 bool DecodeImageFile(const char* path, DecodedPicture& picture) {
     DecodedImage decoded;
     if (!decoded.LoadFile(path)) return false;

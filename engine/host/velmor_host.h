@@ -47,6 +47,11 @@ std::string NativePath(const char* name);
 // or its folder cannot be written (a folder of that name, a read-only file).
 bool WriteFileAtomically(const char* name, const void* data, std::size_t size);
 
+// The folder of the user's program settings ($XDG_CONFIG_HOME, else
+// ~/.config; %APPDATA% on Windows); empty when the environment names none.
+// It may not exist yet.
+std::string UserConfigFolder();
+
 // An image file decoded by the engine's own decoder, as its textures see it:
 // four bytes per pixel (red, green, blue, alpha; alpha 255 where the file has
 // none), top row first.

@@ -51,6 +51,12 @@ std::string NativePath(const char* name);
 // folder cannot be written.
 bool WriteFileAtomically(const char* name, const void* data, std::size_t size);
 
+// The folder where the user's programs keep their settings: on POSIX systems
+// $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config; on
+// Windows %APPDATA%. Empty when the environment names none. The folder need
+// not exist yet.
+std::string UserConfigFolder();
+
 // ---- message boxes ---------------------------------------------------------
 
 enum class MessageIcon { Error, Exclamation, Information };

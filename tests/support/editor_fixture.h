@@ -114,7 +114,7 @@ private:
 };
 
 struct DialogCall {
-    std::string kind;  // "open", "save", "yesno", "message"
+    std::string kind;  // "open", "save", "yesno", "message", "savechanges"
     std::string title;
     std::string defaultName;  // file dialogs; the text for the others
     std::vector<std::string> filters;
@@ -126,6 +126,8 @@ class ScriptedDialogs : public velpe::EditorDialogs {
 public:
     std::deque<std::string> fileAnswers;
     bool yesNoAnswer = true;
+    // The answer to "Save changes to ...?": No goes on as if nothing were asked.
+    velpe::SaveChoice saveChangesAnswer = velpe::SaveChoice::No;
     std::vector<DialogCall> calls;
 
     std::string AskOpenFile(const std::string& title, const std::string& defaultName,
@@ -144,6 +146,10 @@ public:
     }
     void ShowMessage(const std::string& caption, const std::string& text, velpe::MessageKind) override {
         calls.push_back({"message", caption, text, {}});
+    }
+    velpe::SaveChoice AskSaveChanges(const std::string& caption, const std::string& text) override {
+        calls.push_back({"savechanges", caption, text, {}});
+        return saveChangesAnswer;
     }
 
     int Count(const std::string& kind) const {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/platform.h"
 
@@ -49,6 +50,15 @@ bool WriteFileAtomically(const char* name, const void* data, std::size_t size) {
     if (ok) ok = ::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(temporary.c_str());
     return ok;
+}
+
+std::string UserConfigFolder() {
+    // A relative XDG_CONFIG_HOME does not count (the XDG base directory rules).
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/') return config;
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.config";
+    return "";
 }
 
 }  // namespace velmor::platform

@@ -1,6 +1,7 @@
 // File names as the engine's callers write them, and files replaced in one
 // step.
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/win32/win32_internal.h"
 
@@ -76,6 +77,11 @@ bool WriteFileAtomically(const char* name, const void* data, std::size_t size) {
     }
     if (!ok) DeleteFileA(temporary.c_str());
     return ok;
+}
+
+std::string UserConfigFolder() {
+    const char* appData = std::getenv("APPDATA");
+    return appData ? appData : "";
 }
 
 }  // namespace velmor::platform
