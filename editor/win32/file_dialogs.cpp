@@ -48,6 +48,14 @@ bool SystemDialogs::AskYesNo(const std::string& caption, const std::string& text
     return MessageBoxA(owner_, text.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
+SaveChoice SystemDialogs::AskSaveChanges(const std::string& caption, const std::string& text) {
+    switch (MessageBoxA(owner_, text.c_str(), caption.c_str(), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES: return SaveChoice::Yes;
+    case IDNO: return SaveChoice::No;
+    default: return SaveChoice::Cancel;
+    }
+}
+
 void SystemDialogs::ShowMessage(const std::string& caption, const std::string& text, MessageKind kind) {
     const UINT icon = kind == MessageKind::Warning ? MB_ICONWARNING : MB_ICONINFORMATION;
     MessageBoxA(owner_, text.c_str(), caption.c_str(), MB_OK | icon);

@@ -19,6 +19,8 @@ public:
     std::string AskSaveFile(const std::string& title, const std::string& defaultName,
                             const std::vector<std::string>& filters) override;
     bool AskYesNo(const std::string& caption, const std::string& text) override;
+    // Yes, No or Cancel; closing the box is Cancel.
+    SaveChoice AskSaveChanges(const std::string& caption, const std::string& text) override;
     void ShowMessage(const std::string& caption, const std::string& text, MessageKind kind) override;
 
 private:
