@@ -98,6 +98,7 @@ int PreviewThread::Run(VelHandle container, int width, int height, std::string t
         }
         e->EmitTimed(emitter);
         e->UpdateAndDraw(emitter);
+        if (frameObserver_) frameObserver_();
         v->Flip(vel);
         if (v->ProcessMessage(vel) == 1) break;
         if (!paced) {

@@ -24,6 +24,10 @@ public:
     // Called on the preview thread with each texture it decoded for the
     // thumbnail; not called when a texture cannot be decoded.
     using ThumbnailSink = std::function<void(const velmor::host::DecodedPicture&)>;
+    // Called on the preview thread with each frame drawn, before it is
+    // presented, with the engine's OpenGL context current. Lets a test read
+    // the frame back where the screen cannot show it.
+    using FrameObserver = std::function<void()>;
 
     PreviewThread(PreviewLink& link, ThumbnailSink thumbnailSink);
     ~PreviewThread();  // Stop()
@@ -33,6 +37,8 @@ public:
     // Starts the thread: the engine window opens at width x height and goes
     // into `container`; the emitter starts with `texturePath`.
     void Start(VelHandle container, int width, int height, std::string texturePath);
+    // Before Start only.
+    void ObserveFrames(FrameObserver observer) { frameObserver_ = std::move(observer); }
     // Ends the frame loop, closes the engine window and waits for the thread.
     // Must run before the container's native window goes.
     void Stop();
@@ -51,6 +57,7 @@ private:
 
     PreviewLink& link_;
     ThumbnailSink thumbnailSink_;
+    FrameObserver frameObserver_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> finished_{false};
     std::thread thread_;

@@ -44,6 +44,8 @@ public:
 
     // Starts the preview in the container; call once the window is shown.
     void StartPreview();
+    // Before StartPreview: see PreviewThread::ObserveFrames.
+    void ObservePreviewFrames(PreviewThread::FrameObserver observer) { preview_.ObserveFrames(std::move(observer)); }
     void StopPreview();
     bool PreviewRunning() const { return preview_.Running(); }
 

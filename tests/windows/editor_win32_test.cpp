@@ -5,6 +5,8 @@
 // saved and opened through the real controls.
 #include <windows.h>
 
+#include <GL/gl.h>
+
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
@@ -12,7 +14,9 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "file_filters.h"
 #include "identifiers.h"
@@ -499,6 +503,28 @@ protected:
         if (HasFatalFailure()) return;
         // A white particle the preview loads as its texture.
         WriteFile(files.File("white.bmp"), EncodeBmp(16, 16, Solid({255, 255, 255}), 24));
+        // Each frame the preview draws, read back from its own OpenGL context
+        // before it is presented: under Wine an OpenGL child window's picture
+        // never reaches the screen (it reads black there, whether the window
+        // was created as a child or re-parented), though it is drawn.
+        window->ObservePreviewFrames([this] {
+            GLint viewport[4] = {};
+            glGetIntegerv(GL_VIEWPORT, viewport);
+            WindowImage image;
+            image.width = viewport[2];
+            image.height = viewport[3];
+            std::vector<uint8_t> rows(size_t(image.width) * size_t(image.height) * 4);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+            image.rgb.resize(size_t(image.width) * size_t(image.height) * 3);
+            for (int y = 0; y < image.height; ++y)  // bottom-up to top-down
+                for (int x = 0; x < image.width; ++x)
+                    for (int c = 0; c < 3; ++c)
+                        image.rgb[(size_t(y) * size_t(image.width) + size_t(x)) * 3 + size_t(c)] =
+                            rows[(size_t(image.height - 1 - y) * size_t(image.width) + size_t(x)) * 4 + size_t(c)];
+            const std::lock_guard<std::mutex> lock(frameMutex);
+            lastFrame = std::move(image);
+        });
         window->StartPreview();
         ASSERT_TRUE(PumpUntil([this] { return EngineWindow() != nullptr; }, 10000));
         dialogs.fileAnswers = {files.File("white.bmp")};
@@ -506,9 +532,18 @@ protected:
         SetForegroundWindow(window->Handle());
     }
 
-    bool Capture(WindowImage& image) { return CaptureWindow(WindowHandle(window->PreviewContainer()), image); }
+    // The last frame the preview drew, top row first; its top-left corner is
+    // the container's (the engine window reaches below the container).
+    bool Capture(WindowImage& image) {
+        const std::lock_guard<std::mutex> lock(frameMutex);
+        if (lastFrame.width == 0) return false;
+        image = lastFrame;
+        return true;
+    }
 
     ScratchDir files;
+    std::mutex frameMutex;
+    WindowImage lastFrame;
 };
 
 TEST_F(EditorWin32PreviewTest, EngineWindowGoesIntoTheContainerAndTheThumbnailShows) {
