@@ -19,6 +19,10 @@ constexpr UINT ThumbnailMessage = WM_APP + 1;
 constexpr int RebarId = 200;
 constexpr int ToolBarId = 201;
 constexpr int StatusBarId = 202;
+// The shortcut of New (command 0) stands for it: the system translates a
+// shortcut only after looking its command up in the window's menus, the
+// system menu first, where the separators carry 0 and are never enabled.
+constexpr int NewShortcutId = 203;
 
 // Initial places of the panel and the preview, before the first layout pass.
 constexpr RECT PanelStart{5, 85, 5 + 215, 85 + 480};
@@ -80,7 +84,7 @@ constexpr int FixedFileItems = 7;
 HACCEL CreateShortcuts() {
     const BYTE control = FCONTROL | FVIRTKEY, shifted = FCONTROL | FSHIFT | FVIRTKEY;
     ACCEL keys[] = {
-        {control, 'N', CommandNew},  {control, 'O', CommandOpen}, {control, 'S', CommandSave},
+        {control, 'N', NewShortcutId},  {control, 'O', CommandOpen}, {control, 'S', CommandSave},
         {shifted, 'S', CommandSaveAs}, {control, 'Z', CommandUndo}, {control, 'Y', CommandRedo},
         {shifted, 'Z', CommandRedo},
     };
@@ -361,7 +365,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // Menu items and shortcuts (no control; 0 and 1) and toolbar
         // buttons carry the command identifiers.
         if (lParam == 0 || reinterpret_cast<HWND>(lParam) == toolBar_) {
-            if (HIWORD(wParam) == 0 || HIWORD(wParam) == 1) RunCommand(LOWORD(wParam));
+            const int command = LOWORD(wParam) == NewShortcutId ? int(CommandNew) : int(LOWORD(wParam));
+            if (HIWORD(wParam) == 0 || HIWORD(wParam) == 1) RunCommand(command);
             return 0;
         }
         break;
