@@ -873,12 +873,19 @@ protected:
         if (!program.empty() && program[0] == '/') program = "Z:" + program;
         std::replace(program.begin(), program.end(), '/', '\\');
         std::string command = "\"" + program + "\"";
+        // The program keeps its recent files under APPDATA: here the
+        // folder of this test, not the prefix user's.
+        const std::string settings = folder.Path().string();
+        char previous[1024] = {};
+        const DWORD kept = GetEnvironmentVariableA("APPDATA", previous, sizeof previous);
+        SetEnvironmentVariableA("APPDATA", settings.c_str());
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         const std::string directory = folder.Path().string();
         ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, directory.c_str(),
                                    &startup, &process))
             << program;
+        SetEnvironmentVariableA("APPDATA", kept > 0 && kept < sizeof previous ? previous : nullptr);
         ASSERT_TRUE(PumpUntil([this] { return (main = MainWindowOf(process.dwProcessId)) != nullptr; }, 20000));
         ASSERT_TRUE(PumpUntil(
             [this] { return (engine = GetWindow(GetDlgItem(main, velpe::ControlPreview), GW_CHILD)) != nullptr; }, 20000));
