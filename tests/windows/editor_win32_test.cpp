@@ -441,15 +441,25 @@ TEST_F(EditorWin32Test, TabSelectionShowsItsPage) {
 
 // ---- undo, shortcuts, drops, tooltips, the question on close ---------------
 
-// Ctrl (and Shift) held around `key`, typed as a user types it.
+// Ctrl (and Shift) held around `key`, typed as a user types it: each key
+// served before the next, so that a busy machine cannot deliver the letter
+// after the modifiers went up.
 void TypeShortcut(const char* key, bool shift = false) {
-    PressKey("Control_L");
-    if (shift) PressKey("Shift_L");
-    PressKey(key);
-    ReleaseKey(key);
-    if (shift) ReleaseKey("Shift_L");
-    ReleaseKey("Control_L");
-    Pump(80);
+    const auto press = [](const char* name) {
+        PressKey(name);
+        Pump(30);
+    };
+    const auto release = [](const char* name) {
+        ReleaseKey(name);
+        Pump(30);
+    };
+    press("Control_L");
+    if (shift) press("Shift_L");
+    press(key);
+    release(key);
+    if (shift) release("Shift_L");
+    release("Control_L");
+    Pump(50);
 }
 
 bool MenuItemEnabled(HWND main, int commandId) {
