@@ -38,26 +38,29 @@ class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
+        Set(name, value);
+    }
+    ~ScopedEnv() { Set(name_, old_ ? old_->c_str() : nullptr); }
+
+private:
+    static void Set(const char* name, const char* value) {
+#ifdef _WIN32
+        // An empty value removes the variable there.
+        _putenv_s(name, value ? value : "");
+#else
         if (value)
             setenv(name, value, 1);
         else
             unsetenv(name);
+#endif
     }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
     const char* name_;
     std::optional<std::string> old_;
 };
 
 class EditorSessionTest : public testing::Test {
 protected:
-    EditorSessionTest() : tmpdir("TMPDIR", temp.Path().c_str()) {}
+    EditorSessionTest() : tmpdir(temp.Path().string()) {}
 
     void SetUp() override {
         texture = EncodeBmp(4, 4, Solid({10, 20, 30}), 24);
@@ -107,7 +110,7 @@ protected:
 
     ScratchDir files;
     ScratchDir temp;
-    ScopedEnv tmpdir;
+    TemporaryFolderOverride tmpdir;
     Bytes texture;
     StandInPanel panel;
     ScriptedDialogs dialogs;
@@ -467,6 +470,18 @@ TEST_F(EditorSessionTest, ADamagedOrMissingSettingsFileIsIgnored) {
     EXPECT_TRUE(fs::is_directory(files.File("folder")));
 }
 
+#ifdef _WIN32
+TEST(EditorSettingsFile, LivesInTheUsersApplicationDataFolder) {
+    {
+        ScopedEnv appData("APPDATA", "C:\\Users\\designer\\AppData\\Roaming");
+        EXPECT_EQ(velmor::host::UserConfigFolder(), "C:\\Users\\designer\\AppData\\Roaming");
+        EXPECT_EQ(velpe::DefaultSettingsFile(), "C:\\Users\\designer\\AppData\\Roaming\\velpe\\settings");
+    }
+    ScopedEnv noAppData("APPDATA", nullptr);
+    EXPECT_EQ(velmor::host::UserConfigFolder(), "");
+    EXPECT_EQ(velpe::DefaultSettingsFile(), "");
+}
+#else
 TEST(EditorSettingsFile, LivesInTheUsersConfigurationFolder) {
     {
         ScopedEnv config("XDG_CONFIG_HOME", "/somewhere/config");
@@ -483,6 +498,7 @@ TEST(EditorSettingsFile, LivesInTheUsersConfigurationFolder) {
     EXPECT_EQ(velmor::host::UserConfigFolder(), "");
     EXPECT_EQ(velpe::DefaultSettingsFile(), "");
 }
+#endif
 
 }  // namespace
 }  // namespace velmor::test

@@ -21,6 +21,8 @@ int main() {
         MessageBoxA(nullptr, "The main window could not be created.", velpe::EditorCaption, MB_OK | MB_ICONERROR);
         return 1;
     }
+    // The recent files live in the user's configuration folder.
+    window.Session().UseSettingsFile(velpe::DefaultSettingsFile());
     window.QuitWhenClosed();
     window.Show();
     window.StartPreview();
@@ -38,7 +40,9 @@ int main() {
         }
         // No dialog-style keyboard handling: in a window that is not a
         // dialog it turns Enter and Escape into commands 1 and 2 (IDOK and
-        // IDCANCEL), which are Open and Save here.
+        // IDCANCEL), which are Open and Save here. The menu's shortcuts
+        // come first, wherever the focus is in the window.
+        if (window.TranslateShortcut(message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

@@ -1,6 +1,9 @@
 #include "main_window.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
+
+#include <algorithm>
 
 #include "identifiers.h"
 #include "toolbar_artwork.h"
@@ -16,6 +19,10 @@ constexpr UINT ThumbnailMessage = WM_APP + 1;
 constexpr int RebarId = 200;
 constexpr int ToolBarId = 201;
 constexpr int StatusBarId = 202;
+// The shortcut of New (command 0) stands for it: the system translates a
+// shortcut only after looking its command up in the window's menus, the
+// system menu first, where the separators carry 0 and are never enabled.
+constexpr int NewShortcutId = 203;
 
 // Initial places of the panel and the preview, before the first layout pass.
 constexpr RECT PanelStart{5, 85, 5 + 215, 85 + 480};
@@ -69,6 +76,27 @@ HBITMAP IconBitmap(ToolbarIcon icon) {
     return bitmap;
 }
 
+// The File menu's items before the recent files: New, -, Open..., -, Save...,
+// Save as..., -.
+constexpr int FixedFileItems = 7;
+
+// The keys of the menu commands; Redo has two.
+HACCEL CreateShortcuts() {
+    const BYTE control = FCONTROL | FVIRTKEY, shifted = FCONTROL | FSHIFT | FVIRTKEY;
+    ACCEL keys[] = {
+        {control, 'N', NewShortcutId},  {control, 'O', CommandOpen}, {control, 'S', CommandSave},
+        {shifted, 'S', CommandSaveAs}, {control, 'Z', CommandUndo}, {control, 'Y', CommandRedo},
+        {shifted, 'Z', CommandRedo},
+    };
+    return CreateAcceleratorTableA(keys, int(sizeof keys / sizeof keys[0]));
+}
+
+// The name without its folder.
+std::string LeafOf(const std::string& path) {
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 int HeightOf(HWND window) {
     RECT rect{};
     return window && GetWindowRect(window, &rect) ? int(rect.bottom - rect.top) : 0;
@@ -88,6 +116,11 @@ MainWindow::MainWindow(EditorDialogs* dialogs)
     systemDialogs_.SetOwner(window_);
     BuildBars();
     BuildPreviewContainer();
+    shortcuts_ = CreateShortcuts();
+    panel_->SetGestureEvents([this] { session_.BeginGesture(); }, [this] { session_.EndGesture(); });
+    session_.SetChangeListener([this] { UpdateMenus(); });
+    UpdateMenus();
+    DragAcceptFiles(window_, TRUE);
 }
 
 MainWindow::~MainWindow() {
@@ -97,6 +130,7 @@ MainWindow::~MainWindow() {
         DestroyWindow(window_);
     }
     if (icons_) ImageList_Destroy(icons_);
+    if (shortcuts_) DestroyAcceleratorTable(shortcuts_);
 }
 
 HWND MainWindow::CreateFrame(MainWindow* owner) {
@@ -120,19 +154,26 @@ void MainWindow::BuildBars() {
                                  reinterpret_cast<HMENU>(INT_PTR(StatusBarId)), instance, nullptr);
 
     // The menu.
+    // The text after the tab is the item's shortcut (CreateShortcuts).
     menu_ = CreateMenu();
     HMENU file = CreatePopupMenu();
-    AppendMenuA(file, MF_STRING, CommandNew, "New");
+    AppendMenuA(file, MF_STRING, CommandNew, "New\tCtrl+N");
     AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(file, MF_STRING, CommandOpen, "Open...");
+    AppendMenuA(file, MF_STRING, CommandOpen, "Open...\tCtrl+O");
     AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(file, MF_STRING, CommandSave, "Save...");
-    AppendMenuA(file, MF_STRING, CommandSaveAs, "Save as...");
+    AppendMenuA(file, MF_STRING, CommandSave, "Save...\tCtrl+S");
+    AppendMenuA(file, MF_STRING, CommandSaveAs, "Save as...\tCtrl+Shift+S");
+    // The recent files go between this separator and Exit (UpdateMenus).
     AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(file, MF_STRING, CommandExit, "Exit");
+    fileMenu_ = file;
+    HMENU edit = CreatePopupMenu();
+    AppendMenuA(edit, MF_STRING, CommandUndo, "Undo\tCtrl+Z");
+    AppendMenuA(edit, MF_STRING, CommandRedo, "Redo\tCtrl+Y");
     HMENU help = CreatePopupMenu();
     AppendMenuA(help, MF_STRING, CommandAbout, "About...");
     AppendMenuA(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "File");
+    AppendMenuA(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(edit), "Edit");
     AppendMenuA(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(help), "Help");
     // The window keeps its client size with the menu bar above it.
     SetMenu(window_, menu_);
@@ -260,7 +301,52 @@ void MainWindow::RunCommand(int commandId) {
     session_.RunCommand(commandId);
 }
 
+bool MainWindow::TranslateShortcut(MSG& message) {
+    return window_ && shortcuts_ && TranslateAcceleratorA(window_, shortcuts_, &message) != 0;
+}
+
+void MainWindow::UpdateMenus() {
+    if (!menu_ || !fileMenu_) return;
+    EnableMenuItem(menu_, CommandUndo, MF_BYCOMMAND | (session_.CanUndo() ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(menu_, CommandRedo, MF_BYCOMMAND | (session_.CanRedo() ? MF_ENABLED : MF_GRAYED));
+    const std::vector<std::string>& names = session_.RecentFileNames();
+    // Most calls come from panel changes, which leave the list as it is.
+    if (names == shownRecent_) {
+        DrawMenuBar(window_);
+        return;
+    }
+    shownRecent_ = names;
+    // Everything after the fixed items goes; the recent files, their
+    // separator and Exit come back.
+    while (GetMenuItemCount(fileMenu_) > FixedFileItems) DeleteMenu(fileMenu_, FixedFileItems, MF_BYPOSITION);
+    for (size_t i = 0; i < names.size(); ++i) {
+        // "&1 fire.pmf": the digit is the item's key while the menu is open.
+        const std::string text = "&" + std::to_string(i + 1) + " " + LeafOf(names[i]);
+        AppendMenuA(fileMenu_, MF_STRING, UINT_PTR(CommandRecentFirst + int(i)), text.c_str());
+    }
+    if (!names.empty()) AppendMenuA(fileMenu_, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(fileMenu_, MF_STRING, CommandExit, "Exit");
+    DrawMenuBar(window_);
+}
+
+void MainWindow::DropFiles(HDROP drop) {
+    std::vector<std::string> names;
+    const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        const UINT length = DragQueryFileA(drop, i, nullptr, 0);
+        std::string name(size_t(length) + 1, '\0');
+        const UINT copied = DragQueryFileA(drop, i, name.data(), length + 1);
+        name.resize(std::min<size_t>(copied, length));
+        if (!name.empty()) names.push_back(name);
+    }
+    DragFinish(drop);
+    if (!names.empty()) session_.DropFiles(names);
+}
+
 void MainWindow::Close() {
+    if (!window_ || !IsWindow(window_)) return;
+    // Unsaved changes: the user may save them, or keep the editor open.
+    if (!session_.Close()) return;
     // The container's window, and the engine window inside it, go with the
     // main window: the preview ends first.
     StopPreview();
@@ -276,9 +362,11 @@ LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam,
 LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
-        // Menu items (no control) and toolbar buttons carry the command identifiers.
+        // Menu items and shortcuts (no control; 0 and 1) and toolbar
+        // buttons carry the command identifiers.
         if (lParam == 0 || reinterpret_cast<HWND>(lParam) == toolBar_) {
-            if (HIWORD(wParam) == 0 || HIWORD(wParam) == BN_CLICKED) RunCommand(LOWORD(wParam));
+            const int command = LOWORD(wParam) == NewShortcutId ? int(CommandNew) : int(LOWORD(wParam));
+            if (HIWORD(wParam) == 0 || HIWORD(wParam) == 1) RunCommand(command);
             return 0;
         }
         break;
@@ -299,6 +387,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (rebar_) SendMessageA(rebar_, WM_SIZE, 0, 0);
         break;
     case ThumbnailMessage: ShowDeliveredThumbnail(); return 0;
+    case WM_DROPFILES: DropFiles(reinterpret_cast<HDROP>(wParam)); return 0;
     case WM_CLOSE: Close(); return 0;
     case WM_DESTROY:
         if (quitWhenClosed_) PostQuitMessage(0);

@@ -1,5 +1,5 @@
 // velpe's main window on Windows: a fixed 830 x 587 client area with a close
-// box only, the menu, a rebar holding the toolbar, the property panel on the
+// box only, the menu (File, Edit, Help, with keyboard shortcuts), a rebar holding the toolbar, the property panel on the
 // left, the preview container on the right and a status bar at the bottom.
 // It routes commands and control events to the EditorSession and owns the
 // preview thread, which it stops (serving the messages the preview's windows
@@ -13,6 +13,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "editor_session.h"
 #include "file_dialogs.h"
@@ -59,6 +61,12 @@ public:
     HWND StatusBar() const { return statusBar_; }
 
     void RunCommand(int commandId);
+    // The message loop hands every message here first: the keyboard
+    // shortcuts of the menu commands. True when it was one (and is done).
+    bool TranslateShortcut(MSG& message);
+    // Exit and the close box: asks about unsaved changes, then ends the
+    // window unless the user cancelled.
+    void Close();
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -72,7 +80,10 @@ private:
     // From the preview thread: keeps the picture and wakes the GUI thread.
     void DeliverThumbnail(const velmor::host::DecodedPicture& picture);
     void ShowDeliveredThumbnail();
-    void Close();
+    // Undo and Redo enabled as the session allows, the recent files in the
+    // File menu above Exit.
+    void UpdateMenus();
+    void DropFiles(HDROP drop);
 
     SystemDialogs systemDialogs_;
     EditorDialogs& dialogs_;
@@ -85,6 +96,9 @@ private:
     HWND statusBar_ = nullptr;
     HWND previewContainer_ = nullptr;
     HMENU menu_ = nullptr;
+    HMENU fileMenu_ = nullptr;
+    HACCEL shortcuts_ = nullptr;
+    std::vector<std::string> shownRecent_;
     HIMAGELIST icons_ = nullptr;
     int lastRebarHeight_ = 0;
     bool quitWhenClosed_ = false;

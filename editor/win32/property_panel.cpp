@@ -127,8 +127,62 @@ PropertyPanel::PropertyPanel(HWND parent, int x, int y, int width, int height, C
     // The frames come last but must not cover the controls they surround.
     for (int id : {int(ControlMotionGroup), int(ControlTimingGroup)})
         SetWindowPos(controls_[id], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    tips_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, tabs_, nullptr, instance,
+                            nullptr);
+    AddTip(ControlBlendMode0, BlendMode0Tip);
+    AddTip(ControlBlendMode1, BlendMode1Tip);
+    for (int id : {int(ControlRed), int(ControlGreen), int(ControlBlue), int(ControlSpeed), int(ControlGravity)}) {
+        AddTip(id, "");
+        ShowSliderTip(id);
+    }
     SendMessageA(tabs_, TCM_SETCURSEL, 0, 0);
     ShowSelectedPage();
+}
+
+void PropertyPanel::SetGestureEvents(std::function<void()> begin, std::function<void()> end) {
+    gestureBegins_ = std::move(begin);
+    gestureEnds_ = std::move(end);
+}
+
+void PropertyPanel::AddTip(int controlId, const char* text) {
+    HWND control = Control(controlId);
+    if (!tips_ || !control) return;
+    TTTOOLINFOA tool{};
+    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(control);
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = const_cast<char*>(text);
+    SendMessageA(tips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void PropertyPanel::ShowSliderTip(int controlId) {
+    HWND control = Control(controlId);
+    if (!tips_ || !control) return;
+    std::string text = SliderValueText(controlId, Position(controlId));
+    TTTOOLINFOA tool{};
+    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    tool.hwnd = GetParent(control);
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text.data();
+    SendMessageA(tips_, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void PropertyPanel::SliderScrolled(int controlId, int code) {
+    // A drag of the thumb reports TB_THUMBTRACK for each move, then
+    // TB_THUMBPOSITION and TB_ENDTRACK; keys and clicks beside the thumb
+    // report a step and TB_ENDTRACK.
+    if (code == TB_THUMBTRACK && !dragging_) {
+        dragging_ = true;
+        if (gestureBegins_) gestureBegins_();
+    }
+    ValueChanged(controlId, Position(controlId));
+    ShowSliderTip(controlId);
+    if (code == TB_ENDTRACK && dragging_) {
+        dragging_ = false;
+        if (gestureEnds_) gestureEnds_();
+    }
 }
 
 PropertyPanel::~PropertyPanel() {
@@ -264,6 +318,7 @@ void PropertyPanel::Show(const PanelValues& values) {
     for (const auto& [id, value] : sliders) {
         SendMessageA(Control(id), TBM_SETPOS, TRUE, value);
         reported_[id] = value;
+        ShowSliderTip(id);
     }
     SetSpin(ControlZoom, values.zoom);
     SetSpin(ControlAngle, values.angle);
@@ -366,7 +421,7 @@ LRESULT CALLBACK PropertyPanel::PageProcedure(HWND page, UINT message, WPARAM wP
         case WM_HSCROLL:
             if (lParam) {
                 const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
-                panel->ValueChanged(id, panel->Position(id));
+                panel->SliderScrolled(id, LOWORD(wParam));
                 return 0;
             }
             break;

@@ -31,6 +31,10 @@ public:
     PropertyPanel(const PropertyPanel&) = delete;
     PropertyPanel& operator=(const PropertyPanel&) = delete;
 
+    // A slider drag with the mouse: `begin` before its first change, `end`
+    // once the slider is let go.
+    void SetGestureEvents(std::function<void()> begin, std::function<void()> end);
+
     PanelValues Values() const override;
     void Show(const PanelValues& values) override;
 
@@ -41,6 +45,8 @@ public:
     HWND TextOf(int controlId) const;
     HWND Page(int index) const { return index == 0 ? material_ : index == 1 ? properties_ : nullptr; }
     HWND Handle() const { return tabs_; }
+    // The tooltip control of the sliders and the blend-mode buttons.
+    HWND ToolTips() const { return tips_; }
 
     // Moves the tab control; the pages follow its display area.
     void Place(int x, int y, int width, int height);
@@ -57,6 +63,10 @@ private:
     void Notify(int controlId);
     // A slider or spin box reports a value it did not report before.
     void ValueChanged(int controlId, int value);
+    void SliderScrolled(int controlId, int code);
+    // The slider's tooltip shows its value in the units of its setting.
+    void ShowSliderTip(int controlId);
+    void AddTip(int controlId, const char* text);
     void SpinMoved(int controlId);
     void SpinTextTyped(int controlId);
     void SetSpin(int controlId, int value);
@@ -69,6 +79,10 @@ private:
     std::map<int, HWND> spinTexts_;
     std::map<int, int> reported_;
     ControlEvent onControl_;
+    std::function<void()> gestureBegins_;
+    std::function<void()> gestureEnds_;
+    HWND tips_ = nullptr;
+    bool dragging_ = false;
     HBITMAP thumbnail_ = nullptr;
     bool showing_ = false;
 };

@@ -8,6 +8,7 @@
 #include <GL/gl.h>
 
 #include <commctrl.h>
+#include <shlobj.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "support/editor_fixture.h"
 #include "support/image_files.h"
 #include "support/platform/test_platform.h"
+#include "support/platform/win32/win32_helpers.h"
 #include "support/scratch_dir.h"
 #include "velmor_host.h"
 
@@ -33,12 +35,17 @@ namespace {
 
 using velpe::ControlPreview;
 
+// The main window whose keyboard shortcuts the pumping translates, as the
+// program's message loop does; set while a fixture holds one.
+velpe::MainWindow* shortcutWindow = nullptr;
+
 // Serves this thread's windows for `milliseconds`.
 void Pump(int milliseconds) {
     const DWORD end = GetTickCount() + DWORD(milliseconds);
     do {
         MSG message;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (shortcutWindow && shortcutWindow->TranslateShortcut(message)) continue;
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }
@@ -98,12 +105,17 @@ protected:
         ASSERT_TRUE(window->Created());
         window->Show();
         panel = window->Panel();
+        shortcutWindow = window.get();
+        SetMessagePreTranslator(
+            [this](void* message) { return window->TranslateShortcut(*static_cast<MSG*>(message)); });
         Pump(50);
         window->Link().TakeCalls();
     }
 
     void TearDown() override {
         ReleaseAll();
+        shortcutWindow = nullptr;
+        SetMessagePreTranslator(nullptr);
         window.reset();
         Pump(20);
     }
@@ -168,15 +180,23 @@ TEST_F(EditorWin32Test, MenuAndToolbarCarryTheCommands) {
     using Items = std::vector<std::pair<std::string, int>>;
     const HMENU bar = GetMenu(window->Handle());
     ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(GetMenuItemCount(bar), 2);
-    char title[32] = {};
-    GetMenuStringA(bar, 0, title, sizeof title, MF_BYPOSITION);
-    EXPECT_STREQ(title, "File");
-    GetMenuStringA(bar, 1, title, sizeof title, MF_BYPOSITION);
-    EXPECT_STREQ(title, "Help");
-    EXPECT_EQ(describe(GetSubMenu(bar, 0)), (Items{{"New", 0}, {"-", -1}, {"Open...", 1}, {"-", -1}, {"Save...", 2},
-                                                    {"Save as...", 3}, {"-", -1}, {"Exit", 4}}));
-    EXPECT_EQ(describe(GetSubMenu(bar, 1)), (Items{{"About...", 5}}));
+    ASSERT_EQ(GetMenuItemCount(bar), 3);
+    std::vector<std::string> titles;
+    for (int i = 0; i < 3; ++i) {
+        char title[32] = {};
+        GetMenuStringA(bar, UINT(i), title, sizeof title, MF_BYPOSITION);
+        titles.push_back(title);
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"File", "Edit", "Help"}));
+    // The text after the tab names the item's shortcut.
+    EXPECT_EQ(describe(GetSubMenu(bar, 0)),
+              (Items{{"New\tCtrl+N", 0}, {"-", -1}, {"Open...\tCtrl+O", 1}, {"-", -1}, {"Save...\tCtrl+S", 2},
+                     {"Save as...\tCtrl+Shift+S", 3}, {"-", -1}, {"Exit", 4}}));
+    EXPECT_EQ(describe(GetSubMenu(bar, 1)), (Items{{"Undo\tCtrl+Z", 6}, {"Redo\tCtrl+Y", 7}}));
+    EXPECT_EQ(describe(GetSubMenu(bar, 2)), (Items{{"About...", 5}}));
+    // Nothing to undo or redo yet.
+    EXPECT_TRUE(GetMenuState(bar, velpe::CommandUndo, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_TRUE(GetMenuState(bar, velpe::CommandRedo, MF_BYCOMMAND) & MF_GRAYED);
 
     const HWND tools = window->ToolBar();
     EXPECT_EQ(GetParent(tools), window->Rebar());
@@ -423,6 +443,258 @@ TEST_F(EditorWin32Test, TabSelectionShowsItsPage) {
     EXPECT_TRUE(IsWindowVisible(panel->Page(1)));
 }
 
+// ---- undo, shortcuts, drops, tooltips, the question on close ---------------
+
+// Ctrl (and Shift) held around `key`, typed as a user types it: each key
+// served before the next, so that a busy machine cannot deliver the letter
+// after the modifiers went up.
+void TypeShortcut(const char* key, bool shift = false) {
+    const auto press = [](const char* name) {
+        PressKey(name);
+        Pump(30);
+    };
+    const auto release = [](const char* name) {
+        ReleaseKey(name);
+        Pump(30);
+    };
+    press("Control_L");
+    if (shift) press("Shift_L");
+    press(key);
+    release(key);
+    if (shift) release("Shift_L");
+    release("Control_L");
+    Pump(50);
+}
+
+bool MenuItemEnabled(HWND main, int commandId) {
+    return !(GetMenuState(GetMenu(main), UINT(commandId), MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED));
+}
+
+// The text a tooltip control shows for the tool `control`.
+std::string TipOf(HWND tips, HWND control) {
+    char text[80] = {};
+    TTTOOLINFOA tool{};
+    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    tool.hwnd = GetParent(control);
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text;
+    SendMessageA(tips, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
+    return text;
+}
+
+TEST_F(EditorWin32Test, ShortcutKeysUndoAndRedoAChangeMadeThroughAControl) {
+    const HWND main = window->Handle();
+    const HWND red = panel->Control(velpe::ControlRed);
+    SetForegroundWindow(main);
+    SetFocus(red);
+    PressKey("Left");
+    ReleaseKey("Left");
+    Pump(50);
+    ASSERT_EQ(panel->Values().red, 254);
+    EXPECT_TRUE(MenuItemEnabled(main, velpe::CommandUndo));
+    EXPECT_FALSE(MenuItemEnabled(main, velpe::CommandRedo));
+    window->Link().TakeCalls();
+
+    // The focus stays on the slider: the window's shortcuts come first.
+    TypeShortcut("z");
+    EXPECT_EQ(panel->Values().red, 255);
+    EXPECT_EQ(SendMessageA(red, TBM_GETPOS, 0, 0), 255);
+    emitter.ApplyQueued(window->Link());
+    EXPECT_FLOAT_EQ(emitter->red, 1.0f);
+    EXPECT_FALSE(MenuItemEnabled(main, velpe::CommandUndo));
+    EXPECT_TRUE(MenuItemEnabled(main, velpe::CommandRedo));
+
+    // Redo has two shortcuts.
+    TypeShortcut("y");
+    EXPECT_EQ(panel->Values().red, 254);
+    TypeShortcut("z");
+    ASSERT_EQ(panel->Values().red, 255);
+    TypeShortcut("z", true);
+    EXPECT_EQ(panel->Values().red, 254);
+    EXPECT_TRUE(MenuItemEnabled(main, velpe::CommandUndo));
+    EXPECT_FALSE(MenuItemEnabled(main, velpe::CommandRedo));
+    EXPECT_EQ(dialogs.calls.size(), 0u);
+}
+
+TEST_F(EditorWin32Test, FileShortcutsAskAboutAChangedPanel) {
+    SetForegroundWindow(window->Handle());
+    SetFocus(panel->Control(velpe::ControlGreen));
+    PressKey("Left");
+    ReleaseKey("Left");
+    Pump(50);
+    ASSERT_EQ(panel->Values().green, 254);
+
+    // Ctrl+N: "Save changes to Untitled?", Cancel keeps the panel.
+    dialogs.saveChangesAnswer = velpe::SaveChoice::Cancel;
+    TypeShortcut("n");
+    ASSERT_EQ(dialogs.Count("savechanges"), 1);
+    EXPECT_EQ(dialogs.calls.back().defaultName, "Save changes to Untitled?");
+    EXPECT_EQ(panel->Values().green, 254);
+    // No: the new panel.
+    dialogs.saveChangesAnswer = velpe::SaveChoice::No;
+    TypeShortcut("n");
+    EXPECT_EQ(dialogs.Count("savechanges"), 2);
+    EXPECT_EQ(panel->Values(), velpe::PanelValues{});
+
+    // Ctrl+O and Ctrl+Shift+S reach their dialogs (cancelled here).
+    TypeShortcut("o");
+    EXPECT_EQ(dialogs.Count("open"), 1);
+    TypeShortcut("s", true);
+    EXPECT_EQ(dialogs.Count("save"), 1);
+}
+
+TEST_F(EditorWin32Test, SliderDragWithTheMouseIsOneUndoStep) {
+    const HWND red = panel->Control(velpe::ControlRed);
+    SetForegroundWindow(window->Handle());
+    RECT thumb{};
+    SendMessageA(red, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+    const int x = (thumb.left + thumb.right) / 2, y = (thumb.top + thumb.bottom) / 2;
+    MovePointer(WindowHandle(red), x, y);
+    PressButton(1);
+    Pump(50);
+    std::vector<int> seen;
+    for (int step = 1; step <= 4; ++step) {
+        MovePointer(WindowHandle(red), x - 12 * step, y);
+        Pump(50);
+        seen.push_back(panel->Values().red);
+    }
+    ReleaseButton(1);
+    Pump(50);
+    // The drag passed through several values ...
+    std::sort(seen.begin(), seen.end());
+    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+    ASSERT_GE(seen.size(), 3u) << testing::PrintToString(seen);
+    ASSERT_LT(panel->Values().red, 255);
+    // ... and one undo goes back to where it started.
+    window->RunCommand(velpe::CommandUndo);
+    EXPECT_EQ(panel->Values().red, 255);
+    EXPECT_FALSE(window->Session().CanUndo());
+    window->RunCommand(velpe::CommandRedo);
+    EXPECT_EQ(panel->Values().red, seen.front());
+}
+
+// A real drop handle as the shell posts it: a DROPFILES header and the names,
+// each ending in a zero, the list in another.
+HGLOBAL DropHandle(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) list += name + '\0';
+    list += '\0';
+    HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + list.size());
+    auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = FALSE;
+    std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), list.data(), list.size());
+    GlobalUnlock(memory);
+    return memory;
+}
+
+TEST_F(EditorWin32Test, DroppedFilesReachTheSession) {
+    ScratchDir files;
+    WriteFile(files.File("drop.bmp"), EncodeBmp(8, 8, Solid({10, 20, 30}), 24));
+    // An image becomes the texture; only the first file counts.
+    PostMessageA(window->Handle(), WM_DROPFILES,
+                 reinterpret_cast<WPARAM>(DropHandle({files.File("drop.bmp"), files.File("other.bmp")})), 0);
+    Pump(100);
+    EXPECT_EQ(window->Session().TexturePath(), files.File("drop.bmp"));
+    const auto reload = window->Link().TakeReload();
+    ASSERT_TRUE(reload.has_value());
+    EXPECT_EQ(reload->texturePath, files.File("drop.bmp"));
+
+    // A .pmf file opens, after the question about the changed texture.
+    velpe::PanelValues saved;
+    saved.red = 9;
+    saved.angle = 33;
+    saved.lifeText = "1.50";  // as an opened file shows it
+    panel->Show(saved);
+    ASSERT_TRUE(window->Session().SaveEmitterFile(files.File("dropped.pmf")));
+    window->RunCommand(velpe::CommandNew);
+    ASSERT_EQ(panel->Values(), velpe::PanelValues{});
+    const int asked = dialogs.Count("savechanges");
+    PostMessageA(window->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropHandle({files.File("dropped.pmf")})), 0);
+    Pump(100);
+    EXPECT_EQ(panel->Values(), saved);
+    EXPECT_EQ(window->Session().CurrentFile(), files.File("dropped.pmf"));
+    EXPECT_EQ(dialogs.Count("savechanges"), asked + (window->Session().HasUnsavedChanges() ? 1 : 0));
+    EXPECT_TRUE(GetWindowLongPtrA(window->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+}
+
+TEST_F(EditorWin32Test, RecentFilesShowAboveExitAndOpen) {
+    ScratchDir files;
+    dialogs.fileAnswers = {files.File("puff")};
+    window->RunCommand(velpe::CommandSaveAs);
+    velpe::PanelValues other;
+    other.red = 7;
+    panel->Show(other);
+    dialogs.fileAnswers = {files.File("fire.pmf")};
+    window->RunCommand(velpe::CommandSaveAs);
+    const HMENU file = GetSubMenu(GetMenu(window->Handle()), 0);
+    std::vector<std::string> texts;
+    for (int i = 0; i < GetMenuItemCount(file); ++i) {
+        char text[64] = {};
+        GetMenuStringA(file, UINT(i), text, sizeof text, MF_BYPOSITION);
+        texts.push_back(text[0] ? text : "-");
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"New\tCtrl+N", "-", "Open...\tCtrl+O", "-", "Save...\tCtrl+S",
+                                               "Save as...\tCtrl+Shift+S", "-", "&1 fire.pmf", "&2 puff.pmf", "-",
+                                               "Exit"}));
+    EXPECT_EQ(GetMenuItemID(file, 7), UINT(velpe::CommandRecentFirst));
+    EXPECT_EQ(GetMenuItemID(file, 8), UINT(velpe::CommandRecentFirst + 1));
+    EXPECT_EQ(GetMenuItemID(file, 10), UINT(velpe::CommandExit));
+
+    // The menu item opens its file.
+    SendMessageA(window->Handle(), WM_COMMAND, MAKEWPARAM(velpe::CommandRecentFirst + 1, 0), 0);
+    EXPECT_EQ(window->Session().CurrentFile(), files.File("puff.pmf"));
+    EXPECT_EQ(panel->Values().red, 255);
+    EXPECT_EQ(GetMenuItemCount(file), 11);
+    char first[64] = {};
+    GetMenuStringA(file, 7, first, sizeof first, MF_BYPOSITION);
+    EXPECT_STREQ(first, "&1 puff.pmf");
+}
+
+TEST_F(EditorWin32Test, SlidersAndBlendButtonsHaveTooltips) {
+    const HWND tips = panel->ToolTips();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(TipOf(tips, panel->Control(velpe::ControlBlendMode0)), "alpha blending");
+    EXPECT_EQ(TipOf(tips, panel->Control(velpe::ControlBlendMode1)), "additive");
+    EXPECT_EQ(TipOf(tips, panel->Control(velpe::ControlRed)), "Red: 255");
+    EXPECT_EQ(TipOf(tips, panel->Control(velpe::ControlGravity)), "Gravity: 0.00");
+    // The tip follows the slider, moved by the user or shown by the session.
+    SetForegroundWindow(window->Handle());
+    SetFocus(panel->Control(velpe::ControlRed));
+    PressKey("Left");
+    ReleaseKey("Left");
+    Pump(50);
+    EXPECT_EQ(TipOf(tips, panel->Control(velpe::ControlRed)), "Red: 254");
+    velpe::PanelValues values;
+    values.speed = 15;
+    panel->Show(values);
+    EXPECT_EQ(TipOf(tips, panel->Control(velpe::ControlSpeed)), "Speed: 1.5");
+}
+
+TEST_F(EditorWin32Test, CloseBoxAndExitAskAboutAChangedPanel) {
+    const HWND main = window->Handle();
+    velpe::PanelValues changed;
+    changed.red = 1;
+    panel->Show(changed);
+    window->Session().ControlChanged(velpe::ControlRed);
+    ASSERT_TRUE(window->Session().HasUnsavedChanges());
+
+    dialogs.saveChangesAnswer = velpe::SaveChoice::Cancel;
+    SendCloseRequest(WindowHandle(main));
+    Pump(100);
+    EXPECT_EQ(dialogs.Count("savechanges"), 1);
+    EXPECT_TRUE(IsWindow(main));
+    window->RunCommand(velpe::CommandExit);
+    EXPECT_EQ(dialogs.Count("savechanges"), 2);
+    EXPECT_TRUE(IsWindow(main));
+
+    dialogs.saveChangesAnswer = velpe::SaveChoice::No;
+    SendCloseRequest(WindowHandle(main));
+    Pump(100);
+    EXPECT_EQ(dialogs.Count("savechanges"), 3);
+    EXPECT_FALSE(IsWindow(main));
+}
+
 TEST(EditorFileFilters, BecomeTheDialogsDescriptionAndPatternPairs) {
     using namespace std::string_literals;
     EXPECT_EQ(velpe::DialogFilterString({"ParticleEmitter Material File (*.pmf)", "All Files (*)"}),
@@ -646,12 +918,19 @@ protected:
         if (!program.empty() && program[0] == '/') program = "Z:" + program;
         std::replace(program.begin(), program.end(), '/', '\\');
         std::string command = "\"" + program + "\"";
+        // The program keeps its recent files under APPDATA: here the
+        // folder of this test, not the prefix user's.
+        const std::string settings = folder.Path().string();
+        char previous[1024] = {};
+        const DWORD kept = GetEnvironmentVariableA("APPDATA", previous, sizeof previous);
+        SetEnvironmentVariableA("APPDATA", settings.c_str());
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         const std::string directory = folder.Path().string();
         ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, directory.c_str(),
                                    &startup, &process))
             << program;
+        SetEnvironmentVariableA("APPDATA", kept > 0 && kept < sizeof previous ? previous : nullptr);
         ASSERT_TRUE(PumpUntil([this] { return (main = MainWindowOf(process.dwProcessId)) != nullptr; }, 20000));
         ASSERT_TRUE(PumpUntil(
             [this] { return (engine = GetWindow(GetDlgItem(main, velpe::ControlPreview), GW_CHILD)) != nullptr; }, 20000));

@@ -27,10 +27,16 @@ std::set<unsigned int>& HeldButtons() {
     return buttons;
 }
 
+MessagePreTranslator& PreTranslator() {
+    static MessagePreTranslator translator;
+    return translator;
+}
+
 // Lets the window procedures of this thread see what the input produced.
 void Settle() {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (PreTranslator() && PreTranslator()(&message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
@@ -110,6 +116,8 @@ void SendButton(unsigned int button, bool down) {
 constexpr const char* HostClass = "VelmorTestHost";
 
 }  // namespace
+
+void SetMessagePreTranslator(MessagePreTranslator translator) { PreTranslator() = std::move(translator); }
 
 bool HasSyntheticInput() { return true; }
 
