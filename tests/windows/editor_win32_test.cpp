@@ -14,12 +14,14 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "file_filters.h"
+#include "formats/pmf_file.h"
 #include "identifiers.h"
 #include "main_window.h"
 #include "property_panel.h"
@@ -695,6 +697,117 @@ TEST_F(EditorWin32Test, CloseBoxAndExitAskAboutAChangedPanel) {
     EXPECT_FALSE(IsWindow(main));
 }
 
+// The unsaved-changes question over every command that throws the panel away,
+// the same table as the Qt window's: what happens to the file on disk, the
+// panel and the window, for an unchanged and a changed panel and each answer.
+TEST_F(EditorWin32Test, QuestionBeforeNewOpenExitAndTheCloseBox) {
+    namespace fs = std::filesystem;
+    enum class Command { New, Open, Exit, CloseBox };
+    enum class Answer { Yes, No, Cancel, YesButSaveFails };
+    ScratchDir files;
+    const Bytes texture = EncodeBmp(4, 4, Solid({90, 80, 70}), 24);
+    const auto WritePmf = [&](const std::string& name, const velpe::PanelValues& values) {
+        const auto bytes = formats::EncodePmf(velpe::SettingsFromPanel(values), &texture);
+        ASSERT_TRUE(bytes.has_value());
+        WriteFile(name, *bytes);
+    };
+    velpe::PanelValues first;
+    first.angle = 45;
+    WritePmf(files.File("effect.pmf"), first);
+    velpe::PanelValues second;
+    second.angle = 200;
+    second.additive = false;
+    WritePmf(files.File("other.pmf"), second);
+    const Bytes original = ReadFileBytes(files.File("effect.pmf"));
+
+    const char* commandNames[] = {"New", "Open", "Exit", "close box"};
+    const char* answerNames[] = {"Yes", "No", "Cancel", "Yes, save fails"};
+    for (Command command : {Command::New, Command::Open, Command::Exit, Command::CloseBox})
+        for (bool changed : {false, true})
+            for (Answer answer : {Answer::Yes, Answer::No, Answer::Cancel, Answer::YesButSaveFails}) {
+                SCOPED_TRACE(std::string(commandNames[int(command)]) + (changed ? ", changed, " : ", unchanged, ") +
+                             answerNames[int(answer)]);
+                WriteFile(files.File("effect.pmf"), original);
+                dialogs = ScriptedDialogs();
+                shortcutWindow = nullptr;
+                window = std::make_unique<velpe::MainWindow>(&dialogs);
+                ASSERT_TRUE(window->Created());
+                window->Show();
+                panel = window->Panel();
+                const HWND main = window->Handle();
+                dialogs.fileAnswers = {files.File("effect.pmf")};
+                window->RunCommand(velpe::CommandOpen);
+                ASSERT_EQ(window->Session().CurrentFile(), files.File("effect.pmf"));
+                if (changed) {
+                    velpe::PanelValues values = panel->Values();
+                    values.red = 17;
+                    panel->Show(values);
+                    window->Session().ControlChanged(velpe::ControlRed);
+                }
+                const velpe::PanelValues before = panel->Values();
+                if (answer == Answer::YesButSaveFails) {
+                    // The file's place is taken by a folder: it cannot be written.
+                    fs::remove(files.File("effect.pmf"));
+                    fs::create_directory(files.File("effect.pmf"));
+                }
+                dialogs.saveChangesAnswer = answer == Answer::No       ? velpe::SaveChoice::No
+                                            : answer == Answer::Cancel ? velpe::SaveChoice::Cancel
+                                                                       : velpe::SaveChoice::Yes;
+                dialogs.fileAnswers = {files.File("other.pmf")};
+                dialogs.calls.clear();
+
+                switch (command) {
+                case Command::New: window->RunCommand(velpe::CommandNew); break;
+                case Command::Open: window->RunCommand(velpe::CommandOpen); break;
+                case Command::Exit: window->RunCommand(velpe::CommandExit); break;
+                case Command::CloseBox:
+                    SendCloseRequest(WindowHandle(main));
+                    Pump(100);
+                    break;
+                }
+
+                const bool asked = changed;
+                const bool saved = changed && answer == Answer::Yes;
+                const bool goesOn = !changed || answer == Answer::Yes || answer == Answer::No;
+                EXPECT_EQ(dialogs.Count("savechanges"), asked ? 1 : 0);
+                if (asked) {
+                    EXPECT_EQ(dialogs.calls.front().title, "Velmor Tools - Particle Editor");
+                    EXPECT_EQ(dialogs.calls.front().defaultName, "Save changes to effect.pmf?");
+                }
+                // The file on disk.
+                if (answer == Answer::YesButSaveFails && changed) {
+                    EXPECT_TRUE(fs::is_directory(files.File("effect.pmf")));
+                    EXPECT_EQ(dialogs.Count("message"), 1) << "the failed save is reported";
+                } else if (answer != Answer::YesButSaveFails) {
+                    formats::PmfContents contents;
+                    ASSERT_EQ(formats::ReadPmfFile(files.File("effect.pmf"), contents), formats::PmfRead);
+                    EXPECT_EQ(contents.settings.red, saved ? 17 / 255.0f : 1.0f);
+                    if (!saved) {
+                        EXPECT_EQ(ReadFileBytes(files.File("effect.pmf")), original);
+                    }
+                }
+                // The panel and the window.
+                const bool closes = goesOn && (command == Command::Exit || command == Command::CloseBox);
+                EXPECT_EQ(IsWindow(main) != FALSE, !closes);
+                if (!closes) {
+                    velpe::PanelValues expected = before;
+                    if (goesOn && command == Command::New) expected = velpe::PanelValues{};
+                    if (goesOn && command == Command::Open)
+                        expected.angle = 200, expected.additive = false, expected.red = 255;
+                    EXPECT_EQ(panel->Values(), expected);
+                }
+                EXPECT_EQ(dialogs.Count("open"), goesOn && command == Command::Open ? 1 : 0);
+                if (!goesOn) {
+                    EXPECT_EQ(window->Session().CurrentFile(), files.File("effect.pmf"));
+                }
+                if (fs::is_directory(files.File("effect.pmf"))) fs::remove(files.File("effect.pmf"));
+                window.reset();
+                Pump(20);
+            }
+    // The fixture's TearDown expects a window.
+    window = std::make_unique<velpe::MainWindow>(&dialogs);
+}
+
 TEST(EditorFileFilters, BecomeTheDialogsDescriptionAndPatternPairs) {
     using namespace std::string_literals;
     EXPECT_EQ(velpe::DialogFilterString({"ParticleEmitter Material File (*.pmf)", "All Files (*)"}),
@@ -824,13 +937,13 @@ TEST_F(EditorWin32PreviewTest, EngineWindowGoesIntoTheContainerAndTheThumbnailSh
     EXPECT_EQ(WindowClass(WindowHandle(engine)), "OpenGL");
     RECT container{};
     GetClientRect(window->PreviewContainer(), &container);
-    // The engine window reaches 20 pixels below the container, once the
-    // preview thread has adjusted its size after parenting it.
+    // In the container's top-left corner, reaching 20 pixels below it, once
+    // the preview thread has placed it and adjusted its size.
     Box placed{};
     EXPECT_TRUE(PumpUntil(
         [&] {
             placed = RectIn(engine, window->PreviewContainer());
-            return placed[3] >= container.bottom + 20;
+            return placed[0] == 0 && placed[1] == 0 && placed[3] >= container.bottom + 20;
         },
         5000))
         << testing::PrintToString(placed) << " container bottom " << container.bottom;
