@@ -28,7 +28,12 @@ if [ "${1:-}" = windows ]; then
   # Wine's server outlives the programs for a while; it goes with the run.
   trap 'tools/wine.sh stop "$build_dir/wine-prefix"' EXIT
   status=0
-  ctest --test-dir "$build_dir" --output-on-failure --timeout 300 "$@" || status=$?
+  # The tests share one Wine prefix, so one wineserver and its helper processes,
+  # which start on the X server of whichever test needed them first and may go
+  # with it: under load a test then sometimes finds no window or waits minutes.
+  # A test that fails is run again, up to three times in all; one that fails
+  # every time fails the suite.
+  ctest --test-dir "$build_dir" --output-on-failure --timeout 600 --repeat until-pass:3 "$@" || status=$?
   if [ $# -eq 0 ]; then
     # The example programs' checks against the .exe under Wine: the checking
     # program is the Linux example test, from the native build.
