@@ -33,31 +33,6 @@ public:
     void Show(const PanelValues& shown) override { values = shown; }
 };
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        Set(name, value);
-    }
-    ~ScopedEnv() { Set(name_, old_ ? old_->c_str() : nullptr); }
-
-private:
-    static void Set(const char* name, const char* value) {
-#ifdef _WIN32
-        // An empty value removes the variable there.
-        _putenv_s(name, value ? value : "");
-#else
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-#endif
-    }
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 class EditorSessionTest : public testing::Test {
 protected:
     EditorSessionTest() : tmpdir(temp.Path().string()) {}

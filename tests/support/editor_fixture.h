@@ -20,6 +20,7 @@
 #include <optional>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,34 +75,21 @@ inline std::string ControlText(const velpe::PropertyPanel& panel, int controlId)
 #endif
 }
 
-// Points the system's temporary folder (as std::filesystem and the editor
-// find it) at `folder` while it lives.
-class TemporaryFolderOverride {
+// Sets an environment variable (removes it, for nullptr) while it lives.
+class ScopedEnv {
 public:
-    explicit TemporaryFolderOverride(const std::string& folder) {
-        for (const char* name : Names()) {
-            const char* value = std::getenv(name);
-            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-            Set(name, folder.c_str());
-        }
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        Set(name, value);
     }
-    ~TemporaryFolderOverride() {
-        for (size_t i = 0; i < Names().size(); ++i) Set(Names()[i], saved_[i] ? saved_[i]->c_str() : nullptr);
-    }
-    TemporaryFolderOverride(const TemporaryFolderOverride&) = delete;
-    TemporaryFolderOverride& operator=(const TemporaryFolderOverride&) = delete;
+    ~ScopedEnv() { Set(name_, old_ ? old_->c_str() : nullptr); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
 
 private:
-    static const std::vector<const char*>& Names() {
-#ifdef _WIN32
-        static const std::vector<const char*> names = {"TMP", "TEMP"};
-#else
-        static const std::vector<const char*> names = {"TMPDIR"};
-#endif
-        return names;
-    }
     static void Set(const char* name, const char* value) {
 #ifdef _WIN32
+        // An empty value removes the variable there.
         _putenv_s(name, value ? value : "");
 #else
         if (value)
@@ -110,7 +98,24 @@ private:
             unsetenv(name);
 #endif
     }
-    std::vector<std::optional<std::string>> saved_;
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// Points the system's temporary folder (as std::filesystem and the editor
+// find it) at `folder` while it lives.
+class TemporaryFolderOverride {
+public:
+    explicit TemporaryFolderOverride(const std::string& folder) {
+#ifdef _WIN32
+        for (const char* name : {"TMP", "TEMP"}) overrides_.push_back(std::make_unique<ScopedEnv>(name, folder.c_str()));
+#else
+        overrides_.push_back(std::make_unique<ScopedEnv>("TMPDIR", folder.c_str()));
+#endif
+    }
+
+private:
+    std::vector<std::unique_ptr<ScopedEnv>> overrides_;
 };
 
 struct DialogCall {
